@@ -1,7 +1,8 @@
 #pragma once
-// Solid blocks of the stage.
-// (Stand-in until the block kind lands: every record of its table
-// holds.)
+// Solid blocks of the stage: ground, walls, platforms, one-way platforms,
+// conveyor tiles and damaging tiles, made from map cells of layer A. Other
+// characters collide with the solid of the current record; the records are
+// data (data/frames/CCharacterBlock.tab).
 #include <cstdint>
 
 #include "character/Character.h"
@@ -10,15 +11,12 @@ class CCharacterBlock : public CCharacter {
 public:
     static constexpr int32_t kFrameCount = 1568;
 
-    CCharacterBlock() {
-        typeId = 20000;
-        gravityNum = gravityDen = 1;
-        auxValue = 1;
-        hp = hpMax = 1;
-        layer = 120;
-        wallSolid = 1;
-        AllocateHeldRecords(kFrameCount);
-    }
+    CCharacterBlock();
 
-    void Update() override { StepAnimation(); }
+    void Update() override;
+    // Layer 57 for the back tiles, the one-way flag for the damaging and
+    // border tiles, scale 2.0; then enters the state.
+    void SetState(int32_t state) override;
+    // Takes three values and reports true; nothing calls it.
+    virtual bool ExtraHook(int32_t a, int32_t b, int32_t c);
 };
