@@ -11,8 +11,12 @@
 //   fixed LAYER COLUMN ROW ID   the cell holds ID; COLUMN and ROW may be
 //                               ranges FIRST..LAST (every cell of the range)
 //   run LAYER ROW ID ID ...     the row holds these ids side by side
-//   cells LAYER COUNT [ID|FIRST-LAST]   the layer holds exactly COUNT cells
-//                               (of these ids, when given; else of any id)
+//   cells LAYER COUNT [ID|FIRST-LAST] [in COLUMN ROW]
+//                               the layer holds exactly COUNT cells (of
+//                               these ids, when given; else of any id), in
+//                               the cells of COLUMN and ROW when given (each
+//                               a number or a range FIRST..LAST); else in
+//                               the whole layer
 //
 // LAYER is a, b or c; columns and rows count layer cells, border included.
 // '#' starts a comment.
@@ -32,7 +36,8 @@
 // type ids the character factory does not make, in layers A and B kinds that
 // do not delete themselves outside the spawn window (src/stage/MapTypeIds.h),
 // ids outside the stage's allow lines, missing fixed cells and runs, counts
-// of cells other than the cells lines give, and
+// of cells (in the whole layer or a part of it) other than the cells lines
+// give, and
 // layer B leaving a hole in columns 4 to WIDTH + 5 of rows 4 to HEIGHT + 5
 // (the playfield and the ring of border cells around it).
 //
@@ -90,6 +95,7 @@ struct CellCount {
     int layer = 0;
     int32_t count = 0;
     std::optional<Range> ids;  // every non-empty cell when not given
+    std::optional<Range> columns, rows;  // the whole layer when not given
     int line = 0;
 };
 
@@ -196,13 +202,26 @@ bool ReadRules(const fs::path& path, std::vector<Stage>& stages) {
             }
             s.runs.push_back(run);
         } else if (w[0] == "cells") {
-            if (w.size() != 3 && w.size() != 4) return fail("cells takes a layer, a count and optionally ids");
+            // cells LAYER COUNT [IDS] [in COLUMN ROW]
+            std::size_t area = w.size();
+            for (std::size_t i = 3; i < w.size(); ++i)
+                if (w[i] == "in") area = i;
+            if (w.size() < 3 || area > 4 || (area < w.size() && w.size() - area != 3))
+                return fail("cells takes a layer, a count, optionally ids and optionally 'in' a column and a row");
             const auto count = ParseInt(w[2]);
             if (!count || *count < 0) return fail("bad count '" + w[2] + "'");
-            CellCount c{layer, *count, std::nullopt, lineNo};
-            if (w.size() == 4) {
+            CellCount c{layer, *count, std::nullopt, std::nullopt, std::nullopt, lineNo};
+            if (area == 4) {
                 c.ids = ParseIdRange(w[3]);
                 if (!c.ids) return fail("bad id or id range '" + w[3] + "'");
+            }
+            if (area < w.size()) {
+                c.columns = ParseSpan(w[area + 1]);
+                c.rows = ParseSpan(w[area + 2]);
+                if (!c.columns || !c.rows) return fail("bad column or row");
+                if (c.columns->first < 0 || c.columns->last >= s.Columns() || c.rows->first < 0 ||
+                    c.rows->last >= s.Rows())
+                    return fail("the counted cells lie outside the layer");
             }
             s.counts.push_back(c);
         } else {
@@ -353,17 +372,24 @@ bool CheckStage(const Stage& s, const fs::path& rules) {
         }
     }
     for (const CellCount& want : s.counts) {
+        const Range columns = want.columns.value_or(Range{0, s.Columns() - 1});
+        const Range rows = want.rows.value_or(Range{0, s.Rows() - 1});
         int32_t found = 0;
-        for (const StageMapCell v : s.layers[want.layer].cells) {
-            const int32_t id = static_cast<int32_t>(v & kMapCellTypeMask);
-            found += v != 0 && (!want.ids || (id >= want.ids->first && id <= want.ids->last));
-        }
+        for (int32_t r = rows.first; r <= rows.last; ++r)
+            for (int32_t c = columns.first; c <= columns.last; ++c) {
+                const StageMapCell v = cell(want.layer, c, r);
+                const int32_t id = static_cast<int32_t>(v & kMapCellTypeMask);
+                found += v != 0 && (!want.ids || (id >= want.ids->first && id <= want.ids->last));
+            }
         if (found != want.count) {
             std::cerr << s.layers[want.layer].file << ": " << found << " cells";
             if (want.ids) {
                 std::cerr << " of " << want.ids->first;
                 if (want.ids->last != want.ids->first) std::cerr << "-" << want.ids->last;
             }
+            if (want.columns)
+                std::cerr << " in columns " << want.columns->first << ".." << want.columns->last << ", rows "
+                          << want.rows->first << ".." << want.rows->last;
             std::cerr << "; stage " << s.name << " holds " << want.count << " (" << rules.string() << ":" << want.line
                       << ")\n";
             ok = false;
