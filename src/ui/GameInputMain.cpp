@@ -185,10 +185,6 @@ void CGameInputMain::UpdateWidgets() {
     m_edgeMaskTop.Update();
 }
 
-bool CGameInputMain::IsPlaying() const {
-    return state_ == ScreenState::Active && CGameInputController::GetInstance()->GetTop() == this;
-}
-
 void CGameInputMain::Update() {
     UpdateChild();
     switch (state_) {
