@@ -9,3 +9,5 @@ const char* GetTextForLanguage(int32_t id, int32_t language) {
 }
 
 const char* GetText(int32_t id) { return GetTextForLanguage(id, CGameMain::GetInstance()->m_language); }
+
+bool InJapanese() { return CGameMain::GetInstance()->m_language == kLanguageJapanese; }

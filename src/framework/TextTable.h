@@ -13,6 +13,8 @@ constexpr int32_t kLanguageJapanese = 1;
 const char* GetTextForLanguage(int32_t id, int32_t language);
 // The text of an id in the game's current language.
 const char* GetText(int32_t id);
+// True while the game's current language is Japanese.
+bool InJapanese();
 
 // The tables themselves, generated from data/text at build time.
 extern const char* const kTextsEnglish[kTextCount];

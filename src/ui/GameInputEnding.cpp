@@ -5,7 +5,6 @@
 #include "framework/GameMain.h"
 #include "framework/GameState.h"
 #include "framework/TextTable.h"
-#include "ui/GameInputMain.h"
 #include "ui/GameInputTitleStageSelect.h"
 #include "win/Network.h"
 #include "win/SoundManager.h"
@@ -193,9 +192,13 @@ void CGameInputEnding::ShowResult() {
     PlaceAt(m_creditLine, 0, 320);
 }
 
+// The title menu as the only screen, the stage select's cursor home and no
+// stage to play.
 void CGameInputEnding::LeaveToTitle() {
-    LeavePlayFor(ScreenId::TitleTopAfterEnding);
+    CGameStateController::GetInstance()->ChangeState(2);
+    CGameInputController::GetInstance()->SetInput(ScreenId::TitleTopAfterEnding);
     CGameInputTitleStageSelect::GetInstance()->SelectCell(0, 0);
+    CGameMain::GetInstance()->m_mapId = 0;
 }
 
 void CGameInputEnding::BuildResultText(char* out, int size, int32_t playFrames, int32_t completion) {

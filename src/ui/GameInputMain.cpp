@@ -5,6 +5,7 @@
 
 #include "framework/GameMain.h"
 #include "framework/GameState.h"
+#include "framework/TextTable.h"
 #include "player/CharacterPlayer.h"
 #include "player/TouchPad.h"
 #include "ui/Lifebar.h"
@@ -183,10 +184,6 @@ void CGameInputMain::UpdateWidgets() {
     }
     m_edgeMaskBottom.Update();
     m_edgeMaskTop.Update();
-}
-
-bool CGameInputMain::IsPlaying() const {
-    return state_ == ScreenState::Active && CGameInputController::GetInstance()->GetTop() == this;
 }
 
 void CGameInputMain::Update() {
@@ -386,7 +383,7 @@ void CGameInputMain::ShowMessage(const char* text) {
     m_messageState = kMessageOpening;
     CopyBoundedText(m_messageText, kMessageSize, text);
     CGameMain* game = CGameMain::GetInstance();
-    const bool japanese = game->m_language == 1;
+    const bool japanese = InJapanese();
     const int32_t length = static_cast<int32_t>(std::strlen(m_messageText));
     const int32_t width = (japanese ? 9 : 12) * length + 40;
     m_messageWindow.InitTextStyleKeys(&game->m_textStyles[japanese ? 0 : 4]);

@@ -73,9 +73,6 @@ public:
 
     // Announces a newly obtained weapon: its "NEW" marks in all three rows.
     void ShowNewMarks(int32_t weapon);
-    // True while the HUD is the top of the chain and in play (no pushed
-    // screen, no weapon chooser): the only time the pause key may pause.
-    bool IsPlaying() const;
 
     CWidget m_touchPad;
     CWidget m_panel;

@@ -418,7 +418,7 @@ void CGameInputMainMenu::UseChosenRow() {
 
 void CGameInputMainMenu::RefreshPage() {
     m_frame.InitAnimation(144, 144, 380, 46, SpriteKey{kMenuSheet, 0, 240 + 30 * m_tab, 190, 23, 0}, 2.0f);
-    const int32_t style = CGameMain::GetInstance()->m_language == 0 ? kLabelStyle : kJapaneseStyle;
+    const int32_t style = InJapanese() ? kJapaneseStyle : kLabelStyle;
     for (CWidget* w : {&m_useButton, &m_itemText, &m_stateText}) SetStyle(*w, style);
     switch (m_tab) {
         case kItemTab: RefreshItemPage(); return;

@@ -193,7 +193,7 @@ bool CGameInputMainShop::InStock(int32_t row) {
 
 void CGameInputMainShop::Refresh() {
     CGameMain* game = CGameMain::GetInstance();
-    CDrawString* style = &game->m_textStyles[game->m_language == 0 ? kEnglishStyle : kJapaneseStyle];
+    CDrawString* style = &game->m_textStyles[InJapanese() ? kJapaneseStyle : kEnglishStyle];
     for (CWidget* w : {&m_speechText, &m_infoText, &m_goldText, &m_buyButton}) w->InitTextStyleKeys(style);
     m_infoText.SetText("");
     m_buyButton.SetText("");

@@ -1,6 +1,7 @@
 #include "ui/GameInputMessageWindow.h"
 
 #include "framework/GameMain.h"
+#include "framework/TextTable.h"
 #include "ui/GameInputMain.h"
 #include "ui/Lifebar.h"
 #include "win/DrawString.h"
@@ -51,7 +52,7 @@ void CGameInputMessageWindow::Open() {
     state_ = ScreenState::Opening;
     child_ = nullptr;
     CGameMain* game = CGameMain::GetInstance();
-    m_window.InitTextStyleKeys(&game->m_textStyles[game->m_language == 1 ? 0 : 4], 1.0, 1);
+    m_window.InitTextStyleKeys(&game->m_textStyles[InJapanese() ? 0 : 4], 1.0, 1);
     PlaceWindow();
     m_window.StartResize(0, kMessageWidth, 0, kMessageHeight, kResizeFrames, CWidgetWindow::kTogether);
     m_window.SetTextRect(-170, -30, 340, 60, kTopLeft);

@@ -182,7 +182,7 @@ void CGameInputSaveSlot::ShowPage(int32_t from, int32_t to) {
 
 void CGameInputSaveSlot::Refresh() {
     CGameMain* game = CGameMain::GetInstance();
-    CDrawString* style = &game->m_textStyles[game->m_language == 0 ? kRowStyle : kDialogueStyle];
+    CDrawString* style = &game->m_textStyles[InJapanese() ? kDialogueStyle : kRowStyle];
     for (CWidget* w : {static_cast<CWidget*>(&m_confirmWindow), static_cast<CWidget*>(&m_yesButton),
                        static_cast<CWidget*>(&m_noButton)}) {
         w->InitTextStyleKeys(style, 1.0, 1);

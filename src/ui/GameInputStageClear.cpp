@@ -99,13 +99,11 @@ int32_t CGameInputStageClear::NextStageAfter(int32_t mapId, int32_t namedNext) {
     return 0;
 }
 
+// RESTART, MENU and NEXT side by side, MENU in the middle of the view.
 void CGameInputStageClear::PlaceButtons() {
-    const int32_t view = CGameMain::GetInstance()->GetViewWidth();
-    const int32_t left = CGameInputMain::GetInstance()->m_touchPad.x;
     m_menuButton.x = CentredInStage(kButtonWidth);
     m_restartButton.x = m_menuButton.x - kButtonWidth - kButtonGap;
     m_nextButton.x = m_menuButton.x + kButtonWidth + kButtonGap;
-    m_shareButton.x = view - kShareSize - kShareMargin + left;
 }
 
 void CGameInputStageClear::Open() {
@@ -117,6 +115,8 @@ void CGameInputStageClear::Open() {
             w->x = CentredInStage(w->width);
         }
         PlaceButtons();
+        const int32_t left = CGameInputMain::GetInstance()->m_touchPad.x;
+        m_shareButton.x = game->GetViewWidth() - kShareSize - kShareMargin + left;
     }
     m_backdrop.FadeTo(0, kBackdropAlpha, 10);
     m_backdrop.SetVisible(true);

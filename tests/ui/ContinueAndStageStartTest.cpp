@@ -17,6 +17,8 @@
 
 namespace {
 
+using testing_support::PlainPlay;
+
 class ContinueScreen : public testing_support::PlayTest {
 protected:
     // As the end of the player's defeat opens it.
@@ -84,7 +86,7 @@ TEST_F(ContinueScreen, ContinueRetriesTheStageWithOneTryLess) {
     Frame();
     EXPECT_EQ(game->m_triesLeft, 2);
     EXPECT_EQ(Root()->GetChild(), hud);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
     EXPECT_EQ(game->m_mapId, 266);
     ASSERT_NE(Player(), nullptr);
 
@@ -97,7 +99,7 @@ TEST_F(ContinueScreen, ContinueRetriesTheStageWithOneTryLess) {
         Continue();
         Frame(20);
         EXPECT_EQ(game->m_triesLeft, tries);
-        EXPECT_TRUE(hud->IsPlaying());
+        EXPECT_TRUE(PlainPlay());
     }
 }
 
@@ -194,7 +196,7 @@ TEST_F(StageStart, ThreeTwoOneGoThenThePlayerHasControlAndItsClockRuns) {
     EXPECT_EQ(Player()->controlled, 1);
     EXPECT_TRUE(Player()->IsPlayTimeRunning());
     EXPECT_EQ(hud->GetChild(), nullptr);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
 }
 
 TEST_F(StageStart, EachWordShownIsWrittenOnce) {
@@ -313,7 +315,7 @@ TEST_F(OverPlay, ThePauseKeyPausesOverGameOverAndStageClearAndEachGoesOnWhereItW
         }
         Frame(40);
         EXPECT_EQ(game->m_mapId, c.mapAfter);
-        EXPECT_TRUE(hud->IsPlaying());
+        EXPECT_TRUE(PlainPlay());
     }
 }
 

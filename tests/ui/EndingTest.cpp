@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/SaveData.h"
+#include "framework/StateTitle.h"
 #include "ui/GameInputEnding.h"
 #include "ui/GameInputTitleStageSelect.h"
 #include "ui/GameInputTitleTop.h"
@@ -118,6 +119,7 @@ TEST_F(EndingScreen, TheRollRunsOnTimeFasterWhileHeldAndEndsAtTheTitle) {
     EXPECT_EQ(Root()->GetChild(), ending);
     Frame();
     EXPECT_EQ(Root()->GetChild(), CGameInputTitleTop::GetInstance());
+    EXPECT_EQ(CGameStateController::GetInstance()->GetCurrent(), CGameStateTitleMain::GetInstance());
     EXPECT_EQ(CGameInputTitleStageSelect::GetInstance()->m_row, 0);
     EXPECT_EQ(game->m_mapId, 0);
 }

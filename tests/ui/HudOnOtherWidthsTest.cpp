@@ -5,6 +5,7 @@
 
 namespace {
 
+using testing_support::PlainPlay;
 using HudWidths = testing_support::PlayTest;
 
 TEST_F(HudWidths, ThePadAndTheEdgeBandsFollowTheWidthItOpensOn) {
@@ -33,10 +34,10 @@ TEST_F(HudWidths, ThePadAndTheEdgeBandsFollowTheWidthItOpensOn) {
 }
 
 TEST_F(HudWidths, ItIsPlayingOnlyWhileNothingIsOpenOverIt) {
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
     PressPauseKey();
     EXPECT_EQ(hud->GetState(), ScreenState::Idle);
-    EXPECT_FALSE(hud->IsPlaying());
+    EXPECT_FALSE(PlainPlay());
 }
 
 }  // namespace

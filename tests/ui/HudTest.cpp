@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::PlainPlay;
 using testing_support::PlayTest;
 
 class Hud : public PlayTest {};
@@ -18,7 +19,7 @@ TEST_F(Hud, AStageStartLeavesTheHudAloneInPlayWithAPadOverTheWholeView) {
     EXPECT_TRUE(Playing());
     EXPECT_EQ(Root()->GetChild(), hud);
     EXPECT_EQ(hud->GetState(), ScreenState::Active);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
     const CWidget& pad = hud->m_touchPad;
     EXPECT_EQ(pad.GetX(), 0);
     EXPECT_EQ(pad.GetY(), 0);
@@ -82,7 +83,7 @@ TEST_F(Hud, ThePauseKeyPausesPlayButNotOverThePauseScreenStillClosing) {
     EXPECT_EQ(pause->GetState(), ScreenState::Closing);
     EXPECT_TRUE(Playing());
     Frame(20);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
     EXPECT_EQ(pause->GetState(), ScreenState::Closed);
     PressPauseKey();
     EXPECT_TRUE(Paused());
@@ -237,7 +238,7 @@ TEST_F(MessageWindow, ThePauseKeyDuringAMessagePausesOverItAndTheMessageGoesOnAf
     Tap();
     Frame(12);
     EXPECT_EQ(Root()->GetTop(), hud);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
     PressPauseKey();
     EXPECT_TRUE(Paused());
 }
@@ -266,7 +267,7 @@ TEST_F(MessageWindow, AScreenOpenedOverItFreezesItAndItGoesOnAfterwards) {
     Tap();
     Frame(12);
     EXPECT_EQ(Root()->GetTop(), hud);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
 }
 
 // --- Equip slots and the weapon chooser (hidden in play, complete) ----------------

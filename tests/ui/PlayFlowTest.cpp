@@ -23,6 +23,8 @@
 
 namespace {
 
+using testing_support::PlainPlay;
+
 class PlayFlow : public testing_support::GameLoopTest {
 protected:
     void PauseKey() {
@@ -47,7 +49,7 @@ TEST_F(PlayFlow, FromTheTitleThroughPauseGameOverAndAClearedStageBackToTheTitle)
     ASSERT_TRUE(Playing());
     ASSERT_EQ(game->m_mapId, 266);
     ASSERT_NE(game->m_player, nullptr);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
     game->m_player->hpMax = 550;
     game->m_player->hp = 350;
     Frame(20);
@@ -72,7 +74,7 @@ TEST_F(PlayFlow, FromTheTitleThroughPauseGameOverAndAClearedStageBackToTheTitle)
     Tap(360, 195);  // "NO"
     Tap(240, 145);  // "RESUME"
     EXPECT_TRUE(Playing());
-    FramesUntil([&] { return hud->IsPlaying(); });
+    FramesUntil([&] { return PlainPlay(); });
     EXPECT_EQ(pause->GetState(), ScreenState::Closed);
 
     // The pause button, then "RESTART", "YES": the stage again.
@@ -83,7 +85,7 @@ TEST_F(PlayFlow, FromTheTitleThroughPauseGameOverAndAClearedStageBackToTheTitle)
     Tap(120, 195);  // "YES"
     FramesUntil([&] { return Playing(); });
     EXPECT_EQ(game->m_triesLeft, 2);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
 
     // A boss with its bar, then the player's defeat: "GAME OVER!".
     CCharacter boss;
@@ -100,7 +102,7 @@ TEST_F(PlayFlow, FromTheTitleThroughPauseGameOverAndAClearedStageBackToTheTitle)
     FramesUntil([&] { return gameOver->GetState() == ScreenState::Active; });
     Shot("continue");
     Tap(240, 165);  // "CONTINUE"
-    FramesUntil([&] { return hud->IsPlaying(); });
+    FramesUntil([&] { return PlainPlay(); });
     EXPECT_EQ(game->m_triesLeft, 1);
     EXPECT_EQ(game->m_mapId, 266);
     EXPECT_EQ(CLifebarNinja::GetInstance()->m_value, game->m_player->hp);
@@ -112,7 +114,7 @@ TEST_F(PlayFlow, FromTheTitleThroughPauseGameOverAndAClearedStageBackToTheTitle)
     Shot("message-window");
     Tap(240, 160);
     Tap(240, 160);
-    FramesUntil([&] { return hud->IsPlaying(); });
+    FramesUntil([&] { return PlainPlay(); });
 
     // The countdown of a stage that wants one.
     game->m_player->controlled = 0;
@@ -121,7 +123,7 @@ TEST_F(PlayFlow, FromTheTitleThroughPauseGameOverAndAClearedStageBackToTheTitle)
     Shot("stage-start-3");
     Frame(60);
     Shot("stage-start-go");
-    FramesUntil([&] { return hud->IsPlaying(); });
+    FramesUntil([&] { return PlainPlay(); });
     EXPECT_EQ(game->m_player->controlled, 1);
 
     // The stage cleared: the tally counts up, then NEXT.
@@ -139,7 +141,7 @@ TEST_F(PlayFlow, FromTheTitleThroughPauseGameOverAndAClearedStageBackToTheTitle)
     Frame();
     Tap(390, 290);  // "NEXT"
     FramesUntil([&] { return game->m_mapId == 267; });
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
     EXPECT_FALSE(hud->m_clearLabel.IsVisible());
 
     // Pause, "RETURN TO TITLE", "YES".

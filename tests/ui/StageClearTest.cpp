@@ -15,6 +15,7 @@
 
 namespace {
 
+using testing_support::PlainPlay;
 using Clear = CGameInputStageClear;
 
 TEST(StageClearTally, TheTimeBonusFallsWithThePlayTimeInUnitsOfSixtyFrames) {
@@ -238,7 +239,7 @@ TEST_F(StageClear, NextStartsTheFollowingStageAfterTheFadeAndIsHiddenAfterTheLas
     Frame();
     EXPECT_EQ(game->m_mapId, 267);
     EXPECT_EQ(Root()->GetChild(), hud);
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
 
     ASSERT_TRUE(game->StartStage(273));
     Cleared();
@@ -260,7 +261,7 @@ TEST_F(StageClear, RestartStartsTheRunAgainWithFreshTries) {
     EXPECT_EQ(game->m_triesLeft, 3);
     EXPECT_EQ(game->m_mapId, 266);
     EXPECT_EQ(CEffect::GetInstance()->m_fadeTarget, 0) << "the new start fades in";
-    EXPECT_TRUE(hud->IsPlaying());
+    EXPECT_TRUE(PlainPlay());
 }
 
 TEST_F(StageClear, MenuLeavesForTheStageSelectWithItsCursorOnACell) {

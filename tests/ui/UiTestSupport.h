@@ -20,6 +20,12 @@
 
 namespace testing_support {
 
+// Plain play: the play game state runs and nothing lies over the HUD.
+inline bool PlainPlay() {
+    return CGameStateController::GetInstance()->GetCurrent() == CGameStateMainNormal::GetInstance() &&
+           CGameInputController::GetInstance()->GetTop() == CGameInputMain::GetInstance();
+}
+
 class PointerTest : public ::testing::Test {
 protected:
     void SetUp() override {
