@@ -4,16 +4,19 @@
 // through a wall or a ceiling, never under the map, and meets the solid as
 // a move into it would when it ends against it, instead of being pushed
 // back along a whole row or column of blocks; only with no such place at
-// all (a room sealed all round) it stays where it is. And the drifter whose
-// bob dips into the floor, without the ground check of its drift.
+// all (a room sealed all round) it stays where it is. And the drifters,
+// whose bob dips into the floor or a ceiling: their move alone keeps them
+// in their room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enemy/CharacterKarakasa.h"
@@ -28,16 +31,33 @@ namespace {
 
 constexpr int32_t kStone = 20529;  // a full stone cell
 
-// The karakasa's drifter with nothing but its bob and its speed: no check
-// that takes it back out of the ground after the bob.
-class BareDrifter : public CCharacterKarakasa {
-public:
-    void UpdateAction250() override {
-        TouchAttack();
-        if (frame == 250 || frame == 251) UpdateHover();
-        vx = facing * 10;
+// The karakasa's drifter (10012), put on the floor of a field, drifting
+// left for 150 frames: never farther than its own drift of 10 a frame, never
+// in a block, and never out of the room between the floor's top (3200) and
+// the bottom of the ceiling over it. How often it touched the floor and the
+// ceiling; its way left all along, at its speed (its first frame enters the
+// drift).
+std::pair<int, int> DriftAlong(std::vector<std::string> grid, int32_t ceiling) {
+    using namespace enemy_test;
+    Field f(400, std::move(grid));
+    CCharacter* drifter = f.Make<CCharacterKarakasa>(10012, 2000);
+    int32_t lastX = drifter->x;
+    int onTheFloor = 0, underTheCeiling = 0;
+    for (int i = 0; i < 150; ++i) {
+        f.s.Run(1);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(drifter->frame / 2 * 2, 250);
+        EXPECT_LE(std::abs(drifter->x - lastX), 10);
+        EXPECT_LE(drifter->y, kStandY);
+        EXPECT_GE(drifter->y - 190, ceiling);
+        EXPECT_EQ(drifter->FindBlockOverlap(), nullptr);
+        onTheFloor += drifter->y == kStandY;
+        underTheCeiling += drifter->y - 190 == ceiling;
+        lastX = drifter->x;
     }
-};
+    EXPECT_EQ(drifter->x, 2000 - 149 * 10);
+    return {onTheFloor, underTheCeiling};
+}
 
 }  // namespace
 
@@ -128,26 +148,16 @@ TEST(TerrainPushOut, ABodyLeavesTheMassItIsInByItsNearestFaceStaysOnlyWhenSealed
 }
 
 TEST(TerrainPushOut, ADrifterWhoseBobDipsIntoTheFloorDriftsAlongItsTop) {
-    using namespace enemy_test;
-    Field f(400);
-    auto* drifter = f.s.Add(std::make_unique<BareDrifter>(), 2000, kStandY);
-    drifter->SetTypeId(10012);
-    int32_t lastX = drifter->x;
-    int onTheFloor = 0;
-    for (int i = 0; i < 150; ++i) {
-        f.s.Run(1);
-        SCOPED_TRACE(i);
-        ASSERT_EQ(drifter->frame / 2 * 2, 250);
-        // Never farther than its own drift, and never in the ground.
-        EXPECT_LE(std::abs(drifter->x - lastX), 10);
-        EXPECT_LE(drifter->y, kStandY);
-        EXPECT_EQ(drifter->FindBlockOverlap(), nullptr);
-        if (drifter->y == kStandY) ++onTheFloor;
-        lastX = drifter->x;
-    }
-    EXPECT_GT(onTheFloor, 0) << "its bob reached down to the floor";
-    // Left all along, at its speed (its first frame enters the drift).
-    EXPECT_EQ(drifter->x, 2000 - 149 * 10);
+    EXPECT_GT(DriftAlong(enemy_test::FloorGrid(), INT32_MIN).first, 0) << "its bob reached down to the floor";
+}
+
+TEST(TerrainPushOut, ADrifterInAPassageAsHighAsItsBobBumpsItsCeilingAndStaysInIt) {
+    // The ceiling's bottom at 2800, 400 over the floor; the drifter is 380
+    // tall.
+    const auto [floor, ceiling] =
+        DriftAlong(enemy_test::FloorGrid({std::string(20, '#'), std::string(20, '.')}), 2800);
+    EXPECT_GT(floor, 0) << "its bob reached down to the floor";
+    EXPECT_GT(ceiling, 0) << "and up to the ceiling";
 }
 
 namespace {
