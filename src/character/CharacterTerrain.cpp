@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "character/Character.h"
@@ -103,9 +104,11 @@ constexpr int32_t kClimbStep = 50;
 constexpr int32_t kSettleStep = 10;
 // A sub-step of Move.
 constexpr int32_t kSubStep = 100;
-// How far, at most, a body found inside terrain is taken to a free place:
-// this much farther on either axis than the body is wide or tall.
+// How far a body found inside terrain is taken to a free place: this much
+// farther on either axis than the body is wide or tall, looking near it
+// first and then, when there is no such place, farther.
 constexpr int32_t kWayOutReach = 3 * kTileSize;
+constexpr int32_t kFarWayOutReach = 8 * kTileSize;
 
 // Whether the body, put at (px, py), overlaps the other's solid.
 bool OverlapsSolidAt(CCharacter& c, CCharacter* other, int32_t px, int32_t py) {
@@ -126,10 +129,12 @@ struct NearSolid {
     bool flat;
 };
 
-// Whether the straight line from p to p + d runs through the inside of the
-// box (its faces not counted).
-bool LineCrosses(Span bx, Span by, double px, double py, double dx, double dy) {
-    double t0 = 0.0, t1 = 1.0;
+// The part [t0, t1] of the straight line from p to p + d (0 at p, 1 at its
+// end) that runs through the inside of the box (its faces not counted);
+// false when no part does.
+bool LineThrough(Span bx, Span by, double px, double py, double dx, double dy, double& t0, double& t1) {
+    t0 = 0.0;
+    t1 = 1.0;
     auto clip = [&](double p, double d, Span s) {
         if (d == 0.0) return s.lo < p && p < s.hi;
         const double a = (s.lo - p) / d, b = (s.hi - p) / d;
@@ -158,19 +163,22 @@ struct WayOut {
 
 // Takes a body found inside terrain to the nearest free place around it
 // that the middle of its body, from where its step began at (fromX, fromY),
-// reaches in a straight line without crossing a solid (other than one the
-// middle was in already there): out of a floor, a ceiling or a wall on the
-// side it is nearest to, but never through a block to the block's far side,
-// nor from one block into the next of a column or a row. The places tried
-// put the body against a face of the solids around it, on either axis or
-// both. Below the stage's bottom edge there is no place to go: a body is
-// never taken down so that its middle ends under the edge (unless it was
-// under it already), so one in the ground there goes up onto it or to a
-// side. False, and the body left where it is, when no such place lies
-// within reach (kWayOutReach beyond the body's own size).
-bool LeaveTerrain(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
+// reaches in a straight line through the solid mass it is in: the line may
+// run through the solids the middle started in and on through any solid
+// that meets them, but once out in the open it enters no solid again. So a
+// body deep in the ground, in a lump or in a thick floor comes out of the
+// mass by its nearest face, while one whose middle is in the open (or comes
+// out into it) never passes through a wall or a ceiling to its far side.
+// The places tried put the body against a face of the solids around it, on
+// either axis or both, no farther than reach beyond the body's own width
+// and height. Below the stage's bottom edge there is no place to go: a
+// body is never taken down so that its middle ends under the edge (unless
+// it was under it already), so one in the ground there goes up onto it or
+// to a side. False, and the body left where it is, when no such place lies
+// within reach.
+bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t reach, PushOut& out) {
     const Span bx = BodyX(c), by = BodyY(c);
-    const int32_t reachX = kWayOutReach + (bx.hi - bx.lo), reachY = kWayOutReach + (by.hi - by.lo);
+    const int32_t reachX = reach + (bx.hi - bx.lo), reachY = reach + (by.hi - by.lo);
     CStageView* stage = CGameMain::GetInstance()->GetStageView();
     const int32_t stageBottom = stage->HasStage() ? stage->GetHeight() * kTileSize - stage->GetCameraY() : INT32_MAX;
     std::vector<NearSolid> near;
@@ -240,15 +248,26 @@ bool LeaveTerrain(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
         }
         return true;
     };
-    // Reached: the line of its middle from where the step began, in half
-    // units and a quarter unit off so that it never runs along the face
-    // where two solids meet, crosses no solid it did not start in.
+    // Reached: the line of its middle from where the step began (in half
+    // units and a quarter unit off, so that it never runs along the face
+    // where two solids meet) runs inside solids, if at all, only from its
+    // start on without a gap: the parts of it inside each solid follow
+    // each other from there.
     const double mx = static_cast<double>(fromMiddleX) + 0.5, my = static_cast<double>(fromMiddleY) + 0.5;
+    std::vector<std::pair<double, double>> inside;
     auto isReached = [&](const WayOut& w) {
+        inside.clear();
+        const double dx = 2.0 * (c.x + w.dx - fromX), dy = 2.0 * (c.y + w.dy - fromY);
         for (const NearSolid& s : near) {
-            const Span sx{2 * s.x.lo, 2 * s.x.hi}, sy{2 * s.y.lo, 2 * s.y.hi};
-            if (sx.lo < mx && mx < sx.hi && sy.lo < my && my < sy.hi) continue;
-            if (LineCrosses(sx, sy, mx, my, 2.0 * (c.x + w.dx - fromX), 2.0 * (c.y + w.dy - fromY))) return false;
+            double t0, t1;
+            if (LineThrough({2 * s.x.lo, 2 * s.x.hi}, {2 * s.y.lo, 2 * s.y.hi}, mx, my, dx, dy, t0, t1))
+                inside.emplace_back(t0, t1);
+        }
+        std::sort(inside.begin(), inside.end());
+        double inSolids = 0.0;
+        for (const auto& [t0, t1] : inside) {
+            if (t0 > inSolids) return false;
+            inSolids = std::max(inSolids, t1);
         }
         return true;
     };
@@ -280,6 +299,13 @@ bool LeaveTerrain(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
         return true;
     }
     return false;
+}
+
+// The nearest way out of terrain, looked for near the body first and then,
+// when there is none, farther.
+bool LeaveTerrain(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
+    return LeaveTerrainWithin(c, fromX, fromY, kWayOutReach, out) ||
+           LeaveTerrainWithin(c, fromX, fromY, kFarWayOutReach, out);
 }
 
 // The first solid (in world order) that a sub-step from (fromX, fromY)

@@ -261,12 +261,7 @@ void CCharacterEnemy::TurnWhenFar(int32_t state) {
 
 void CCharacterEnemy::UpdateDriftBlock() {
     TouchAttack();
-    if (frame == 250 || frame == 251) {
-        UpdateHover();
-        // A drifter that stands on the ground bobs above it, not into it
-        // (the bob moves it without the terrain test of a move).
-        while (FindBlockOverlap() != nullptr) --y;
-    }
+    if (frame == 250 || frame == 251) UpdateHover();
     vx = facing * kDriftSpeed;
 }
 
