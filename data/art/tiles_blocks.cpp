@@ -1450,74 +1450,178 @@ void DrawTowerPillar(Canvas& c, int tile, int part) {
 // the pieces of the shared layout at tiles 1 to 17, 26 and 32 of the stone
 // sheet, with the timber that goes with them (the lintels under the stone
 // masses, the beams under the ledges, the posts, the floor boards). Three
-// courses to a cell, of seven, six and seven rows, each of long stones a
-// cell long with their joints staggered from course to course, so that a
-// wall of any size shows its courses running on and no stone of its own
-// marking the cells' grid. The middle course is of a warmer stone.
+// courses to a cell, of seven, six and seven rows, of stones of many widths
+// and tones.
+//
+// The pieces that a wall or a floor repeats over many cells (the fill, the
+// coping, the two faces and the floor boards) are laid six ways, and each
+// cell of a map shows one of the six, chosen by the block from its cell
+// (CharacterTiles.cpp, which lists the tiles of each laying), so that no
+// shift of a wall by whole cells gives back the same picture. The layings
+// are made to lie beside each other in any order: in every course the
+// stones keep a few columns either side of the cells' edges free of joints,
+// so that a course runs on across the edge in one stone, whatever laying
+// lies beside; the courses' bed joints lie on the same rows in all of them.
+
+constexpr int kStoneLayings = 6;
 
 struct Course {
-    int top, height;  // rows, the bed joint in the last
-    int joint;        // the column of its head joint
-    Rgb lit, body, shade;
+    int top, height;   // rows, the bed joint in the last
+    int openLeft;      // columns 0 .. openLeft - 1 hold no head joint
+    int openRight;     // nor do the last openRight columns
 };
 
-// Two layings of the same courses: the fill (0) and the second fill (1),
-// which only set their head joints elsewhere, so they mix in a wall. Each
-// course holds one long stone to a cell, its joint half a cell or more from
-// the joints of the courses above and below.
-constexpr Course kStoneLayings[2][3] = {
-    {{0, 7, 4, kStoneLight, kStone, kStoneDark},
-     {7, 6, 14, kStoneLight, kStoneWarm, kStoneDark},
-     {13, 7, 9, kStoneLight, kStone, kStoneDark}},
-    {{0, 7, 16, kStoneLight, kStone, kStoneDark},
-     {7, 6, 6, kStoneLight, kStoneWarm, kStoneDark},
-     {13, 7, 1, kStoneLight, kStone, kStoneDark}},
-};
+constexpr Course kAshlarCourses[3] = {{0, 7, 2, 4}, {7, 6, 5, 1}, {13, 7, 3, 3}};
+// The one course of stone under the floor boards (rows 12 to 19).
+constexpr Course kUnderFloorCourse = {12, 8, 4, 2};
 
-const Course& CourseAt(int laying, int y) {
-    const Course* c = kStoneLayings[laying];
-    return y < c[1].top ? c[0] : (y < c[2].top ? c[1] : c[2]);
+// Two joints in columns first .. last, at least `shortest` apart, at places
+// of their own for each seed and try.
+std::vector<int> TwoJoints(int first, int last, int shortest, uint32_t seed, uint32_t attempt) {
+    const int j1 = first + static_cast<int>(TileHash(seed, attempt, 501) % static_cast<uint32_t>(last - first - shortest + 1));
+    const int room = std::min(last - j1 - shortest, 6);
+    return {j1, j1 + shortest + static_cast<int>(TileHash(seed, attempt, 502) % static_cast<uint32_t>(room + 1))};
 }
 
-// Texel (x, y) of a laying: thin joints in shadow, every stone lit along its
-// top and left, shaded along its bottom and right, its lower right corner
-// rounded into the joint, its face dressed smooth with a few tool marks.
+bool KeepsClear(const std::vector<int>& joints, const std::vector<int>& others, int gap) {
+    for (int j : joints)
+        for (int o : others)
+            if (std::abs(j - o) < gap) return false;
+    return true;
+}
+
+// Where a laying sets its joints: in each course of the wall two head
+// joints, one whole stone of six to twelve texels between them and either
+// side of it the stones that cross the cell's edges, each joint three
+// columns or more from those of the course above (the joints break from
+// course to course); the capstones' two joints of the coping, clear of the
+// joints under them; the two joints of the course under the floor.
+struct LayingJoints {
+    std::vector<int> courses[3];
+    std::vector<int> coping;
+    std::vector<int> underFloor;
+};
+
+LayingJoints MakeLayingJoints(int laying) {
+    constexpr uint32_t kTries = 64;
+    const uint32_t l = static_cast<uint32_t>(laying);
+    LayingJoints j;
+    for (int k = 0; k < 3; ++k) {
+        const Course& c = kAshlarCourses[k];
+        for (uint32_t t = 0; t < kTries; ++t) {
+            j.courses[k] = TwoJoints(c.openLeft, kTile - 1 - c.openRight, 7, l * 8 + static_cast<uint32_t>(k), t);
+            if (k == 0 || KeepsClear(j.courses[k], j.courses[k - 1], 3)) break;
+        }
+    }
+    for (uint32_t t = 0; t < kTries; ++t) {
+        j.coping = TwoJoints(3, kTile - 4, 8, l * 8 + 5, t);
+        if (KeepsClear(j.coping, j.courses[1], 3)) break;
+    }
+    j.underFloor = TwoJoints(kUnderFloorCourse.openLeft, kTile - 1 - kUnderFloorCourse.openRight, 7, l * 8 + 6, 0);
+    return j;
+}
+
+const LayingJoints& JointsOf(int laying) {
+    static const LayingJoints all[kStoneLayings] = {MakeLayingJoints(0), MakeLayingJoints(1), MakeLayingJoints(2),
+                                                    MakeLayingJoints(3), MakeLayingJoints(4), MakeLayingJoints(5)};
+    return all[laying];
+}
+
+// Most stones a cool grey, some warmer, a few darker with weather. The
+// stone that crosses a cell's edge is drawn by two layings, so it keeps the
+// plain grey.
+StoneTones ToneOfStone(uint32_t which, bool acrossEdge) {
+    if (acrossEdge) return {kStoneLight, kStone, kStoneDark};
+    const uint32_t h = TileHash(which, 503) % 20;
+    if (h < 11) return {kStoneLight, kStone, kStoneDark};
+    if (h < 17) return {kStoneWarmLight, kStoneWarm, kStoneDark};
+    return {kStone, kStoneDark, kNight};
+}
+
+// Texel (x, cy) of a course (cy counted from the course's top) in a laying,
+// with the laying's joints of that course: thin joints in shadow, every stone lit along its top and left, shaded
+// along its bottom and right, its lower right corner rounded into the
+// joint, its face dressed with marks of its own: a stroke of the chisel, a
+// pit or two, a chipped corner, or none.
+Rgb CourseStone(const Course& c, const std::vector<int>& laidJoints, int laying, int x, int cy, bool leaning = false) {
+    if (cy == c.height - 1) return kNight;
+    // A leaning joint steps a column right halfway down the course.
+    std::vector<int> joints(laidJoints);
+    if (leaning && cy >= c.height / 2)
+        for (int& j : joints) ++j;
+    int index = 0;
+    for (int j : joints) {
+        if (x == j) return kNight;
+        if (x > j) ++index;
+    }
+    const int n = static_cast<int>(joints.size());
+    const bool across = index == 0 || index == n;
+    // The stone's columns within the cell; a stone across the edge has no
+    // joint of this cell on that side.
+    const int from = index == 0 ? -1 : joints[static_cast<std::size_t>(index - 1)] + 1;
+    const int to = index == n ? kTile : joints[static_cast<std::size_t>(index)] - 1;
+    const StoneTones t = ToneOfStone(static_cast<uint32_t>((c.top * kStoneLayings + laying) * 16 + index), across);
+    const bool top = cy == 0, bottom = cy == c.height - 2;
+    const bool left = x == from && from >= 0, right = x == to && to < kTile;
+    if (bottom && right) return kNight;
+    if ((top && !right) || (left && !bottom)) return t.lit;
+    if (bottom || right) return t.shade;
+    // The light on the stone's upper left, fading along its top.
+    const int sx = x - from;
+    if (from >= 0 && cy == 1 && sx <= 2) return t.lit;
+    // Its marks, kept inside its part of the cell.
+    const uint32_t h = TileHash(static_cast<uint32_t>(index), static_cast<uint32_t>(c.top * kStoneLayings + laying), 504);
+    const int span = std::min(to, kTile - 1) - std::max(from, 0) + 1;
+    const int mx = std::max(from, 0) + 1 + static_cast<int>((h >> 4) % static_cast<uint32_t>(std::max(1, span - 3)));
+    const int my = 2 + static_cast<int>((h >> 8) % static_cast<uint32_t>(std::max(1, c.height - 4)));
+    switch (h % 5) {
+        case 0:  // a stroke of the chisel
+            if (cy == my && x >= mx && x < mx + 2 && x < to) return t.shade;
+            break;
+        case 1:  // pits
+            if ((cy == my && x == mx) || (cy == 2 + (my + 1) % (c.height - 4) && x == mx + 2 && x < to)) return t.shade;
+            break;
+        case 2:  // its upper right corner chipped
+            if (to < kTile && x >= to - 1 && cy <= 1) return x == to ? kNight : t.shade;
+            break;
+        default:
+            break;
+    }
+    return t.body;
+}
+
+// Texel (x, y) of the wall's stone in a laying.
 Rgb Ashlar(int laying, int x, int y) {
     x = Wrap(x, kTile);
     y = Wrap(y, kTile);
-    const Course& c = CourseAt(laying, y);
-    const int cy = y - c.top;
-    const int sx = Wrap(x - c.joint, kTile);  // 0 on the head joint
-    if (cy == c.height - 1 || sx == 0) return kNight;
-    const bool top = cy == 0, bottom = cy == c.height - 2, left = sx == 1, right = sx == kTile - 1;
-    if (bottom && right) return kNight;
-    if ((top && !right) || (left && !bottom)) return c.lit;
-    if (bottom || right) return c.shade;
-    // The light on the stone's upper left, fading along its top.
-    if (cy == 1 && sx <= 6 && sx % 2 == 0) return c.lit;
-    if (cy == 2 && sx == 2) return c.lit;
-    // Tool marks: short strokes across the face, the same in every stone
-    // of a course.
-    if ((cy == 2 && sx >= 11 && sx <= 13) || (cy == c.height - 3 && sx >= 5 && sx <= 6)) return c.shade;
-    return c.body;
+    const int k = y < kAshlarCourses[1].top ? 0 : (y < kAshlarCourses[2].top ? 1 : 2);
+    const Course& c = kAshlarCourses[k];
+    return CourseStone(c, JointsOf(laying).courses[k], laying, x, y - c.top);
 }
 
 // The coping along the top of a wall, where the feet stand (rows 0 to 6, in
 // the place of the first course): the outline, the lit top of the
-// capstones, their front in the light and the shadow they cast. Their
-// joints fall every ten texels, between the head joints of the courses.
-constexpr int kCopingJoint = 7;
+// capstones, their front in the light and the shadow they cast. Long
+// capstones: each laying has two joints in the cell, none within three
+// columns of its edges.
+bool CopingJoint(int laying, int x) {
+    const std::vector<int>& joints = JointsOf(laying).coping;
+    return std::find(joints.begin(), joints.end(), x) != joints.end();
+}
 
-Rgb Coping(int x, int y) {
-    const bool joint = Wrap(x - kCopingJoint, 10) == 0;
-    const bool capLeft = Wrap(x - kCopingJoint, 10) == 1;
+Rgb Coping(int x, int y, int laying = 0) {
+    x = Wrap(x, kTile);
+    const bool joint = CopingJoint(laying, x);
+    const bool capLeft = CopingJoint(laying, x - 1);
+    // Here and there the weather has darkened a capstone's face.
+    const bool worn = TileSpeck(x, y, 513 + static_cast<uint32_t>(laying), 10);
     switch (y) {
         case 0: return kInk;
         case 1: return joint ? kStoneLight : kWhite;
         case 2:
         case 3: return joint ? kStone : (capLeft ? kWhite : kStoneLight);
-        case 4: return joint ? kStoneDark : kStone;
-        case 5: return joint ? kNight : (capLeft ? kStoneLight : kStone);
+        case 4: return joint ? kStoneDark : (worn ? kStoneDark : kStone);
+        case 5: return joint ? kNight : (capLeft ? kStoneLight : (worn ? kStoneDark : kStone));
         default: return kNight;  // the capstones' shadow, the first bed joint
     }
 }
@@ -1525,7 +1629,7 @@ Rgb Coping(int x, int y) {
 // A piece of the stone mass: its open sides get the outline, a lit left
 // face and a shaded right one.
 Rgb StoneMass(int laying, bool top, bool left, bool right, bool bottom, int x, int y) {
-    Rgb col = top && y < kStoneLayings[laying][1].top ? Coping(x, y) : Ashlar(laying, x, y);
+    Rgb col = top && y < kAshlarCourses[1].top ? Coping(x, y, laying) : Ashlar(laying, x, y);
     if (left && x == 0) return kInk;
     if (right && x == kTile - 1) return kInk;
     if (bottom && y == kTile - 1) return kInk;
@@ -1613,14 +1717,18 @@ void DrawSlabOnBeam(Canvas& c, int tile, bool left, bool right) {
 }
 
 // The floor of the rooms: boards laid along the floor, their lit tops where
-// the feet stand and the sill beam that edges them, pegged every ten
-// texels, over one course of the stone it rests on.
-Rgb FloorBoards(int x, int y) {
-    const int px = Wrap(x - 5, 10);
+// the feet stand and the sill beam that edges them, pegged, over one course
+// of the stone it rests on; each laying ends its boards and sets its pegs
+// at places of its own.
+Rgb FloorBoards(int laying, int x, int y) {
+    const uint32_t h = TileHash(static_cast<uint32_t>(laying), 521);
+    const int end1 = 2 + static_cast<int>(h % 7), end2 = end1 + 7 + static_cast<int>((h >> 8) % 4);
+    const bool boardEnd = x == end1 || (end2 <= kTile - 3 && x == end2);
+    const int peg = 3 + static_cast<int>((h >> 12) % 14);
     switch (y) {
         case 0: return kInk;
         case 1: return kCream;
-        case 2: return px == 0 ? kGold : kSand;  // the boards' ends, long boards
+        case 2: return boardEnd ? kGold : kSand;  // the boards' ends, long boards
         case 3: return kSand;
         case 4: return kWood;   // the nosing, in the light
         case 10: return kEarthDeep;
@@ -1628,36 +1736,27 @@ Rgb FloorBoards(int x, int y) {
         default: break;
     }
     if (y < 10) {
-        if (px == 0 && (y == 6 || y == 7)) return y == 6 ? kSand : kEarthDeep;  // a peg
+        if (x == peg && (y == 6 || y == 7)) return y == 6 ? kSand : kEarthDeep;  // a peg
         if (y == 5) return kEarth;
-        return Wrap(x * 3 + y * 7, 10) == 0 ? kEarthDark : kEarth;
+        return Wrap(x * 3 + y * 7 + laying * 4, 10) == 0 ? kEarthDark : kEarth;
     }
-    // The stones under the floor: one course of eight rows, one long stone
-    // to a cell, its joint leaning a little.
-    const int cy = y - 12;
-    const int sx = Wrap(x - 13 - (cy >= 4 ? 1 : 0), kTile);
-    if (cy == 7 || sx == 0) return kNight;
-    if (cy == 6 && sx == kTile - 1) return kNight;
-    if (cy == 0 || sx == 1) return kStoneLight;
-    if (cy == 6 || sx == kTile - 1) return kStoneDark;
-    if (cy == 2 && sx >= 12 && sx <= 14) return kStoneDark;  // a tool mark
-    return kStone;
+    return CourseStone(kUnderFloorCourse, JointsOf(laying).underFloor, laying, x, y - kUnderFloorCourse.top, true);
 }
 
+// The tiles of the layings of the pieces laid six ways (laying 0 in the
+// piece's own tile): the block picks among them by its map cell, from the
+// same list in CharacterTiles.cpp.
+constexpr int kFillLayings[kStoneLayings] = {9, 2, 32, 96, 97, 98};
+constexpr int kTopLayings[kStoneLayings] = {6, 99, 100, 101, 102, 103};
+constexpr int kLeftFaceLayings[kStoneLayings] = {8, 104, 105, 106, 107, 108};
+constexpr int kRightFaceLayings[kStoneLayings] = {10, 109, 110, 111, 112, 113};
+constexpr int kFloorLayings[kStoneLayings] = {26, 114, 115, 116, 117, 118};
+
 void DrawStoneSet(Canvas& c) {
-    // The pieces of the shared layout (k at tile k).
-    struct MassPiece {
-        int k;
-        bool top, left, right, bottom;
-        int laying;
-    };
-    constexpr MassPiece kMass[] = {
-        {1, true, true, true, true, 0},    // single block
-        {2, false, false, false, false, 1},  // fill A, the second laying
-        {5, true, true, false, false, 0},  {6, true, false, false, false, 0},  {7, true, false, true, false, 0},
-        {8, false, true, false, false, 0}, {9, false, false, false, false, 0}, {10, false, false, true, false, 0},
-    };
-    for (const MassPiece& m : kMass) DrawStoneMass(c, m.k, m.laying, m.top, m.left, m.right, m.bottom);
+    // The pieces of the shared layout (k at tile k) that are drawn once.
+    DrawStoneMass(c, 1, 0, true, true, true, true);     // single block
+    DrawStoneMass(c, 5, 0, true, true, false, false);   // top-left
+    DrawStoneMass(c, 7, 0, true, false, true, false);   // top-right
     DrawLintel(c, 11, true, false);
     DrawLintel(c, 12, false, false);
     DrawLintel(c, 13, false, true);
@@ -1666,12 +1765,18 @@ void DrawStoneSet(Canvas& c) {
     DrawSlabOnBeam(c, 16, false, true);
     DrawSlabOnBeam(c, 25, true, true);
     for (int part : {0, 1, 2}) DrawTowerPillar(c, part == 0 ? 3 : (part == 1 ? 4 : 17), part);
-    // The floor of the rooms (top 26) over the stone (fill 32, the second laying).
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            c.Set(TileX(26) + x, TileY(26) + y, FloorBoards(x, y));
-            c.Set(TileX(32) + x, TileY(32) + y, Ashlar(1, x, y));
-        }
+    // The pieces laid six ways: the fill (also fill A at tile 2 and the
+    // stone under the floor at 32), the coping, the faces and the floor of
+    // the rooms.
+    for (int laying = 0; laying < kStoneLayings; ++laying) {
+        DrawStoneMass(c, kFillLayings[laying], laying, false, false, false, false);
+        DrawStoneMass(c, kTopLayings[laying], laying, true, false, false, false);
+        DrawStoneMass(c, kLeftFaceLayings[laying], laying, false, true, false, false);
+        DrawStoneMass(c, kRightFaceLayings[laying], laying, false, false, true, false);
+        const int floor = kFloorLayings[laying];
+        for (int y = 0; y < kTile; ++y)
+            for (int x = 0; x < kTile; ++x) c.Set(TileX(floor) + x, TileY(floor) + y, FloorBoards(laying, x, y));
+    }
 }
 
 Canvas TileSheet() { return Canvas(kTileSheetSize, kTileSheetSize, kKey); }

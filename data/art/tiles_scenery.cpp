@@ -410,9 +410,11 @@ Canvas DrawForestSheet() {
         return behind(x, y);
     });
     PaintTile(c, 45, [](int x, int y) {
+        // The lantern's post and its foot, set on the ground: the foot's
+        // last row is the tile's last, over the ground in the cell below.
         const int dx = std::abs(x - 10);
-        if (y < 14 && dx <= 2) return x < 10 ? kStone : kStoneDark;
-        if (y >= 14 && y < 17 && dx <= 5) return y == 14 ? kStone : kStoneDark;
+        if (y < 16 && dx <= 2) return x < 10 ? kStone : kStoneDark;
+        if (y >= 16 && dx <= 5 + (y == 19 ? 1 : 0)) return y == 16 ? kStone : kStoneDark;
         return Ferns(3)(x, y);
     });
     PaintTile(c, 46, Floor);
@@ -497,7 +499,7 @@ Canvas DrawForestSheet() {
 
     // Riverside, tiles 59 to 83:
     //   59-62 far bank over the glow     71-72 reeds in the water
-    //   63-66 water surface (moon, pads)  73-74 reed tops over the sky
+    //   63-66 water surface (glints, pads) 73-74 reed tops over the sky
     //   67, 68, 70 deep water             75-76 stone bank
     //   79-80 willow over the sky         81-82 arched bridge
     //   77-78 the stepping stones' piers (stones, timber piles)
@@ -522,7 +524,23 @@ Canvas DrawForestSheet() {
     PaintTile(c, 63, [](int x, int y) { return Water(x, y, 1, true); });
     PaintTile(c, 64, [](int x, int y) { return Water(x, y, 4, true); });
     PaintTile(c, 65, [](int x, int y) {
-        if (x >= 7 && x <= 12 && y >= 2 && y % 2 == 0 && std::abs(x - 10) <= 2 + (y % 4) / 2) return kGold;
+        // The last of the sunset broken on the ripples: short strokes of
+        // light about a wavering middle, each row's of its own length and at
+        // its own place, some split in two, brightest at the surface and
+        // thinning and dimming with the depth, so that they glitter and never
+        // stand one over the other like rungs.
+        struct Glint {
+            int y, x, length;
+            Rgb colour;
+        };
+        static constexpr Glint kGlints[] = {
+            {2, 6, 5, kCream},  {2, 12, 2, kGold},  {3, 9, 3, kGold},    {5, 5, 3, kGold},
+            {5, 10, 4, kAmber}, {6, 12, 1, kAmber}, {8, 7, 3, kAmber},   {9, 11, 2, kGold},
+            {11, 8, 2, kAmber}, {11, 13, 1, kRose}, {13, 10, 2, kRose},  {15, 7, 1, kRose},
+            {17, 11, 2, kRose},
+        };
+        for (const Glint& g : kGlints)
+            if (y == g.y && x >= g.x && x < g.x + g.length) return g.colour;
         return Water(x, y, 2, true);
     });
     PaintTile(c, 66, [](int x, int y) {

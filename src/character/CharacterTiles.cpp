@@ -70,6 +70,40 @@ constexpr int32_t kBackLayer = 57;
 constexpr int32_t kBackTileRuns[][2] = {{656, 663}, {666, 673}, {676, 683}, {686, 693},
                                         {720, 727}, {730, 737}, {740, 747}, {750, 757}};
 
+// The pieces of the stone set that walls and floors repeat over many cells,
+// each drawn in six layings on the stone sheet (texture slot 63): its
+// records and the tiles of its layings (tile n of the sheet has its anchor
+// at 20 (n mod 12) + 10, 20 (n / 12) + 10). Any laying lies beside any
+// other: the stones run on across the cells' edges.
+constexpr int32_t kStoneSheet = 63;
+constexpr int32_t kLayingCount = 6;
+struct LaidPiece {
+    int32_t records[3];  // -1: none
+    int32_t tiles[kLayingCount];
+};
+constexpr LaidPiece kLaidPieces[] = {
+    {{914, 921, 944}, {9, 2, 32, 96, 97, 98}},      // the fills and the stone under the floor
+    {{918, -1, -1}, {6, 99, 100, 101, 102, 103}},    // the coping
+    {{920, -1, -1}, {8, 104, 105, 106, 107, 108}},   // the left face
+    {{922, -1, -1}, {10, 109, 110, 111, 112, 113}},  // the right face
+    {{938, -1, -1}, {26, 114, 115, 116, 117, 118}},  // the floor boards
+};
+constexpr int32_t kSheetTile = 20, kSheetTilesPerRow = 12;
+
+// The laying of a map cell: cells side by side or one over the other take
+// their layings from the two halves of the six in turn, as the squares of a
+// chequerboard; within its half each cell's own.
+int32_t LayingOfCell(int32_t column, int32_t row) {
+    uint32_t h = static_cast<uint32_t>(column) * 0x9E3779B1u ^ static_cast<uint32_t>(row) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    const int32_t half = kLayingCount / 2;
+    return half * ((column + row) & 1) + static_cast<int32_t>(h % static_cast<uint32_t>(half));
+}
+
 bool IsActiveConveyor(int32_t f, int32_t first) {
     return f >= first && f < first + 5 * kConveyorBank && (f - first) % kConveyorBank < kConveyorPieces;
 }
@@ -167,3 +201,23 @@ void CCharacterBlock::Update() {
 }
 
 bool CCharacterBlock::ExtraHook(int32_t, int32_t, int32_t) { return true; }
+
+void CCharacterBlock::Draw() {
+    LayForCell();
+    CCharacter::Draw();
+}
+
+void CCharacterBlock::LayForCell() {
+    pictureShift = PictureShift{};
+    const FrameRecord& r = CurrentRecord();
+    if (mapColumn < 0 || mapRow < 0 || r.textureId != kStoneSheet) return;
+    for (const LaidPiece& piece : kLaidPieces)
+        for (int32_t record : piece.records) {
+            if (record != frame) continue;
+            const int32_t tile = piece.tiles[LayingOfCell(mapColumn, mapRow)];
+            const int32_t u = (tile % kSheetTilesPerRow) * kSheetTile + kSheetTile / 2;
+            const int32_t v = (tile / kSheetTilesPerRow) * kSheetTile + kSheetTile / 2;
+            pictureShift = {kStoneSheet, u - r.u, v - r.v};
+            return;
+        }
+}

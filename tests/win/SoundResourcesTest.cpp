@@ -276,6 +276,29 @@ TEST_F(EffectSounds, NoEffectIsABareLowTone) {
     }
 }
 
+TEST_F(EffectSounds, EveryBlowThatLandsCracks) {
+    // A blow that lands cracks: its part above 800 Hz (a fourth-order
+    // high-pass), over its loudest 50 ms, lies 15 to 20 dB under full scale
+    // for the hit on an enemy, the hit on the player, the heavy, critical and
+    // combo hits, all matched to one loudness. The hit on the player was once
+    // a crunch and a cry alone, 22 dB under: the one blow that did not crack.
+    for (int slot : {24, 25, 26, 29, 30}) {
+        const Pcm pcm = Effect(slot);
+        const std::vector<double> part = HighPart(pcm.samples, pcm.rate, 800.0);
+        const size_t window = static_cast<size_t>(pcm.rate * 0.05);
+        ASSERT_GT(part.size(), window) << "effect slot " << slot;
+        double loudest = 0, sum = 0;
+        for (size_t i = 0; i < part.size(); ++i) {
+            sum += part[i] * part[i];
+            if (i >= window) sum -= part[i - window] * part[i - window];
+            loudest = std::max(loudest, sum);
+        }
+        const double level = 10.0 * std::log10(std::max(loudest / static_cast<double>(window), 1e-12));
+        EXPECT_GE(level, -20.0) << "effect slot " << slot;
+        EXPECT_LE(level, -15.0) << "effect slot " << slot;
+    }
+}
+
 TEST_F(EffectSounds, EffectsOfOneKindAreEquallyLoud) {
     // Within a kind the loudest and the quietest effect lie at most 3 dB
     // apart, and the kinds keep their order: blows over pick-ups and the

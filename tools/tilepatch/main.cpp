@@ -29,6 +29,7 @@
 #include "Canvas.h"
 #include "HeadlessDraw.h"
 #include "character/Character.h"
+#include "character/CharacterBlock.h"
 #include "character/CreateCharacter.h"
 #include "framework/StateLoading.h"
 #include "platform/GraphicsDevice.h"
@@ -109,6 +110,11 @@ bool Render(const Patch& patch, std::vector<uint32_t>& pixels) {
                 }
                 c->x = col * kTileSize + kTileSize / 2 + c->pushX;
                 c->y = row * kTileSize + kTileSize / 2 + c->pushY;
+                // The patch's cells stand for map cells: stone laid over
+                // many cells shows each cell's laying.
+                c->mapColumn = col;
+                c->mapRow = row;
+                if (auto* block = dynamic_cast<CCharacterBlock*>(c.get())) block->LayForCell();
                 tiles.push_back(std::move(c));
             }
         return true;
