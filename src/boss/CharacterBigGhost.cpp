@@ -25,9 +25,8 @@ constexpr int32_t kFlashHolding = 2;
 
 CCharacterBigGhost::CCharacterBigGhost()
     : CCharacterSwitchBoss({kTypeId, kHp, 200000, 136, 6, 255, &kCharacterBigGhostFrames}) {
-    // The veil is made with its first frame: the factory puts nothing into
-    // the world.
     pendingState = EnemyState::Entrance;
+    MakeVeil();
 }
 
 void CCharacterBigGhost::MakeVeil() {
@@ -95,7 +94,6 @@ void CCharacterBigGhost::Update() {
     const int32_t f = frame;
     CStageView* stage = CGameMain::GetInstance()->GetStageView();
     if (f == EnemyState::Entrance) {
-        if (linksB[0] == nullptr) MakeVeil();
         FacePlayer();
     } else if (f >= EnemyState::FightStart && f <= 238) {
         FacePlayer();

@@ -203,7 +203,6 @@ void CCharacterKappaTank::ThrowPieces() {
         bit->y = y - 220;
         bit->vx = w.vx * facing;
         bit->vy = -105;
-        bit->facing = facing;
         world.Add(bit);
     }
 }
@@ -219,9 +218,7 @@ CCharacter* CCharacterKappaTank::MakePiece(int32_t link, int32_t dx, int32_t dy,
     part->parentOffsetY = dy;
     part->scaleX = part->scaleY = 2.0;
     part->layer = layer + layerShift;
-    part->facing = facing;
     part->SetState(start);
-    part->FollowParent();
     CGameMain::GetInstance()->m_characterList.Add(part);
     return part;
 }

@@ -127,9 +127,6 @@ void CCharacterSilvy::UpdateThrownUp() {
     CEvent::GetInstance()->SetEvent(kClearEvent);
     DetachLifebar();
     RequestStageSwitch(kClearStage);
-    // She has handed over: gone, so that the scene is started once even
-    // when the switch waits.
-    SetState(EnemyState::Remove);
 }
 
 // --- Entry actions ------------------------------------------------------------------------

@@ -13,7 +13,8 @@ constexpr double kCircleTurn = 0.1;
 constexpr double kHomingTurn = 0.2;
 // Pressed against the ceiling above while it hangs.
 constexpr int32_t kCeilingReach = -1000;
-// The hanging picture, shown also when a hanging bat is hurt or defeated.
+// The hanging picture, shown also when a homing or hanging bat is hurt or
+// defeated.
 constexpr int32_t kHangU = 140;
 constexpr int32_t kHangV = 142;
 
@@ -32,7 +33,7 @@ void CCharacterBat::SetTypeId(int32_t id) {
         attackDirX = kStartSpeed;
         attackDirY = 0;
     }
-    if (id == 10227) RepointHurtAndDefeat(31, kHangU, kHangV);
+    if (id == 10223 || id == 10227) RepointHurtAndDefeat(31, kHangU, kHangV);
 }
 
 void CCharacterBat::FaceFlight() {

@@ -12,10 +12,6 @@
 namespace {
 
 constexpr int32_t kWispSound = 21;
-// Draws of a spot before the spawner gives up for this time. The spots'
-// ranges are always wider than the keep-away circle, so this only bounds
-// the loop.
-constexpr int32_t kMaxDraws = 1000;
 
 bool FarFromPlayer(const CCharacter& player, int32_t x, int32_t y) {
     const double dx = static_cast<double>(player.x) - x;
@@ -65,15 +61,15 @@ void CCharacterEnemyMaker::ReleaseWisp() {
     const CCharacter* player = game->m_player;
     if (player == nullptr) return;
     const int32_t w = game->GetViewWidth(), h = game->GetViewHeight();
-    // Around the screen's centre, on the side the player faces.
-    for (int32_t draw = 0; draw < kMaxDraws; ++draw) {
-        const int32_t sx = (GameRand() % 1800) * player->facing + w * 10 / 2;
-        const int32_t sy = GameRand() % 2800 + h * 10 / 2 - 1400;
-        if (!FarFromPlayer(*player, sx, sy)) continue;
-        PlaySE(kWispSound);
-        Release(kWispId, sx, sy, 1);
-        return;
-    }
+    // Around the screen's centre, on the side the player faces. The spots
+    // span more than the keep-away circle, so some draw is always taken.
+    int32_t sx = 0, sy = 0;
+    do {
+        sx = (GameRand() % 1800) * player->facing + w * 10 / 2;
+        sy = GameRand() % 2800 + h * 10 / 2 - 1400;
+    } while (!FarFromPlayer(*player, sx, sy));
+    PlaySE(kWispSound);
+    Release(kWispId, sx, sy, 1);
 }
 
 void CCharacterEnemyMaker::ReleaseFlyer(int32_t typeId) {
@@ -84,12 +80,11 @@ void CCharacterEnemyMaker::ReleaseFlyer(int32_t typeId) {
     const int32_t f = player->facing;
     // 400 beyond the screen edge the player faces, flying toward it.
     const int32_t sx = (w * 10 / 2 + 400) * f + w * 10 / 2;
-    for (int32_t draw = 0; draw < kMaxDraws; ++draw) {
-        const int32_t sy = GameRand() % 2400 + h * 10 / 2 - 1200;
-        if (!FarFromPlayer(*player, sx, sy)) continue;
-        Release(typeId, sx, sy, -f);
-        return;
-    }
+    int32_t sy = 0;
+    do {
+        sy = GameRand() % 2400 + h * 10 / 2 - 1200;
+    } while (!FarFromPlayer(*player, sx, sy));
+    Release(typeId, sx, sy, -f);
 }
 
 void CCharacterEnemyMaker::Release(int32_t typeId, int32_t sx, int32_t sy, int32_t newFacing) {

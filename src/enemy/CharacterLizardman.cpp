@@ -23,7 +23,6 @@ void CCharacterLizardman::SetTypeId(int32_t id) {
     } else if (id == 11061) {
         homeState = kWalker;
         RepointHurtAndDefeat(43, 140, 60);
-        RepointRecords({EnemyState::Wait}, 43, 20, 60);
     }
 }
 
@@ -53,9 +52,6 @@ void CCharacterLizardman::SetState(int32_t state) {
             vy = -80;
             break;
         default:
-            // A scene pose holds where the scene put it, whatever the
-            // lizardman was doing.
-            if (state >= kGuard && state <= kLaugh) vx = vy = 0;
             break;
     }
     CCharacterEnemy::SetState(state);

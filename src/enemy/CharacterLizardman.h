@@ -16,8 +16,6 @@ public:
     static constexpr int32_t kWalker = 250;
     static constexpr int32_t kHop = 254;
     static constexpr int32_t kWalkerFall = 255;
-    static constexpr int32_t kGuard = 350;
-    static constexpr int32_t kLaugh = 356;
 
     CCharacterLizardman();
 

@@ -122,7 +122,7 @@ void CNinjaVariant::RunStateHandler() {
 
 void CNinjaVariant::UpdateGround() {
     RefillAirDashes();
-    if (FallFromLostSurface()) return;
+    FallFromLostSurface();
     if (!TryHomingAttackDefault()) TryMoveAttackInAir();
     AccelerateXForward(0, 10);
 }

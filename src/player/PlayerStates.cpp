@@ -61,12 +61,13 @@ void CCharacterPlayer::TrailAfterimage(int32_t layerOffset, int32_t red, int32_t
 
 void CCharacterPlayer::UpdateGround() {
     RefillAirDashes();
-    if (FallFromLostSurface()) return;
+    // A touch made on the frame the surface went still counts.
+    FallFromLostSurface();
     if (!TryHomingAttackDefault()) TryMoveAttack(0, true);
     AccelerateXForward(0, 10);
 }
 
-bool CCharacterPlayer::FallFromLostSurface() {
+void CCharacterPlayer::FallFromLostSurface() {
     bool held = true;
     switch (frame) {
         case 230:
@@ -80,7 +81,6 @@ bool CCharacterPlayer::FallFromLostSurface() {
         default: break;
     }
     if (!held) SetState(PlayerState::Fall);
-    return !held;
 }
 
 void CCharacterPlayer::UpdateState240() {}

@@ -56,12 +56,12 @@ struct Line {
     int length;
 };
 
-// Draws one glyph cell. A cell before the page's first row (a trail byte
-// that is no Shift-JIS trail byte) draws nothing; a cell past the right or
-// bottom edge of a page too small for its layout is sampled where the
-// texture wraps it to, where the glyph pages hold the texts' characters.
+// Draws one glyph cell. A cell outside its page (past the right or bottom
+// edge of a page too small for its layout, or above the first row, where a
+// trail byte below 0x40 can point) is sampled where the texture wraps it
+// to, where the glyph pages hold the texts' characters.
 void DrawGlyph(int32_t x, int32_t y, int32_t slot, int32_t srcX, int32_t srcY, int32_t w, int32_t h) {
-    if (slot < 0 || slot >= kTextureSlotCount || srcX < 0 || srcY < 0) return;
+    if (slot < 0 || slot >= kTextureSlotCount) return;
     if (GlyphObserver()) GlyphObserver()({x, y, slot, srcX, srcY, w, h});
     DrawSprite(x, y, slot, srcX, srcY, w, h);
 }
@@ -182,12 +182,10 @@ void DrawString(const char* text, const CDrawString* style, int32_t x, int32_t y
             const int group = LeadGroup(c);
             if (group < 0 || i + 1 >= n || s[i + 1] == 0) continue;
             const uint8_t trail = s[++i];
-            if (trail >= 0x40) {
-                const int col = (trail & 15) + 16 * group;
-                const int row = (trail - 0x40) / 16 + 12 * (c - GroupFirstLead(group));
-                DrawGlyph(pen, top, style->doubleByteTexture, col * style->doubleByteCellWidth,
-                          row * style->cellHeight, style->doubleByteCellWidth, style->cellHeight);
-            }
+            const int col = (trail & 15) + 16 * group;
+            const int row = (trail - 0x40) / 16 + 12 * (c - GroupFirstLead(group));
+            DrawGlyph(pen, top, style->doubleByteTexture, col * style->doubleByteCellWidth, row * style->cellHeight,
+                      style->doubleByteCellWidth, style->cellHeight);
             pen = AddScaled(pen, style->doubleByteAdvance, sx);
         }
         top = AddScaled(top, style->lineSpacing, sy);

@@ -37,14 +37,15 @@ struct GhostFight : SideRoom {
 TEST(BigGhost, TheEntranceLightsTheRoomInTurnThenPutsItOut) {
     for (bool stale : {false, true}) {
         GhostFight f;
-        // Its first frame lays a black veil of half alpha over the room, of
-        // the enemies' group (so that the clearing takes it).
-        f.s.Run(1);
+        // Made, it lays a black veil of half alpha over the room, of the
+        // enemies' group (so that the clearing takes it).
         const CCharacter* veil = f.ghost->linksB[0];
         ASSERT_NE(veil, nullptr);
+        EXPECT_TRUE(testing_support::Listed(veil));
         EXPECT_EQ(veil->alpha, 128);
         EXPECT_EQ(veil->colorR | veil->colorG | veil->colorB, 0);
         EXPECT_EQ(veil->group, 2);
+        f.s.Run(1);
         if (stale) GhostFight::Light(true, true);
         std::vector<std::pair<bool, bool>> seen{GhostFight::Lights()};
         int32_t top = f.ghost->y, bottom = f.ghost->y;  // it bobs all through
@@ -64,11 +65,14 @@ TEST(BigGhost, TheEntranceLightsTheRoomInTurnThenPutsItOut) {
     }
 }
 
+// The veil the lights set is the only one over the room: with both lights
+// the room is clear.
 TEST(BigGhost, OnlyBothLightsShowItAndOpenItToBlows) {
     GhostFight f;
     f.Begin();
     CCharacter* veil = f.ghost->linksB[0];
     ASSERT_NE(veil, nullptr);
+    ASSERT_EQ(enemy_test::Effects(300, 300), std::vector<CCharacterEffect*>{static_cast<CCharacterEffect*>(veil)});
     struct Step {
         bool first, second;
         int32_t alpha, colour, veilAlpha;
@@ -84,7 +88,7 @@ TEST(BigGhost, OnlyBothLightsShowItAndOpenItToBlows) {
         f.s.Run(1);
         EXPECT_EQ(f.ghost->alpha, st.alpha) << st.first << st.second;
         EXPECT_EQ(f.ghost->colorR, st.colour) << st.first << st.second;
-        EXPECT_EQ(veil->alpha, st.veilAlpha) << st.first << st.second;
+        for (const CCharacter* v : enemy_test::Effects(300, 300)) EXPECT_EQ(v->alpha, st.veilAlpha) << st.first << st.second;
         EXPECT_EQ(f.ghost->targetable != 0, st.hittable) << st.first << st.second;
         const int32_t hp = f.ghost->hp;
         EXPECT_EQ(f.Strike(f.ghost, 100), st.hittable) << st.first << st.second;

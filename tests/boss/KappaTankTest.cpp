@@ -287,7 +287,7 @@ TEST(KappaTank, TheSecondGunOutlastsTheClearingUntilThePiecesAreThrown) {
         EXPECT_EQ(bit->y, y0 - 220) << link;
         EXPECT_EQ(bit->linksA[0], f.tank) << link;
         EXPECT_EQ(bit->layer, 135) << link;
-        EXPECT_EQ(bit->facing, facing) << link;
+        EXPECT_EQ(bit->facing, 1) << link << ": the facing it is made with";
     }
     // The body spins as it falls, against its facing.
     const double turned = f.tank->angle;

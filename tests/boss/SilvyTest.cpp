@@ -276,13 +276,17 @@ TEST(Silvy, HerDefeatEndsInTheClearSceneAndItsStage) {
     EXPECT_EQ(control.m_transitionFrames, 80);
     EXPECT_EQ(control.m_warpExtra, -1);
     EXPECT_EQ(CLifebarController::GetInstance()->GetEnemyBar(), nullptr);
-    // The player stays in its victory, and the scene is started once: she
-    // has left the field.
+    // The player stays in its victory. She falls on until the switch takes
+    // the hall away with her, asking for the scene and the switch again.
     EXPECT_EQ(f.player->frame, PlayerState::Victory);
     CEvent::GetInstance()->SetEvent(0);
+    control.m_nextStage = 0;
     f.silvy->Frame();
-    EXPECT_EQ(f.silvy->alive, 0);
-    EXPECT_EQ(CEvent::GetInstance()->GetCurrentId(), 0);
+    EXPECT_EQ(f.silvy->frame, EnemyState::BossDefeatFall);
+    EXPECT_NE(f.silvy->alive, 0);
+    EXPECT_EQ(CEvent::GetInstance()->GetCurrentId(), 7);
+    EXPECT_EQ(control.m_nextStage, 271);
+    CEvent::GetInstance()->SetEvent(0);
 }
 
 TEST(Silvy, TheClearSceneStepsHerThroughHerPoses) {

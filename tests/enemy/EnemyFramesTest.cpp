@@ -96,6 +96,14 @@ TEST(EnemyFrames, EveryPictureIsACellOfTheArtLayouts) {
             EXPECT_EQ(std::tie(rec.textureId, rec.u, rec.v), std::tie(slot, u, v)) << id << " " << r;
         }
     }
+    // ... and differ from the first variant of their kind in nothing else.
+    for (auto [id, first] : {std::pair{10092, 10091}, {10122, 10121}, {10123, 10121}, {11061, 11060}}) {
+        auto e = Make(id), base = Make(first);
+        for (int32_t i = 1; i < e->frameTable.Count(); ++i)
+            if (i != EnemyState::Hurt && i != EnemyState::Defeated && i != EnemyState::FadeOut) {
+                EXPECT_TRUE(e->RecordAt(i) == base->RecordAt(i)) << id << " record " << i;
+            }
+    }
     // The princess and the gimmicks: every picture but the gimmicks' shared
     // rows (slot 31, the standard pictures) is a cell of their layouts.
     for (int32_t id : {101, 20770, 20800, 20780}) {

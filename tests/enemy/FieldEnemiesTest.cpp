@@ -375,9 +375,10 @@ TEST(Lizardman, TheJumperNeverRestsAndTheScenePosesHold) {
     EXPECT_LT(lizard->x, 5000);
 
     for (int32_t pose : {350, 356}) {
-        // Whatever speed it had, a scene pose stops it.
-        lizard->vx = 40;
-        lizard->vy = -80;
+        // A scene pose has no handler: made at rest, as the scenes make it,
+        // it holds where it is, with no gravity, however high.
+        lizard->vx = lizard->vy = 0;
+        lizard->y = kStandY - 1000;
         lizard->SetState(pose);
         const int32_t x = lizard->x, y = lizard->y;
         f.s.Run(1500);

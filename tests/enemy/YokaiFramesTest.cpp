@@ -114,10 +114,14 @@ TEST(YokaiFrames, PicturesSharedRecordsAndBoxes) {
             }
         }
     }
-    // A hanging bat is hurt and defeated in its hanging picture.
-    std::unique_ptr<CCharacterEnemy> bat(dynamic_cast<CCharacterEnemy*>(CreateCharacter(10227)));
-    for (int32_t r : {EnemyState::Hurt, EnemyState::Defeated, EnemyState::FadeOut})
-        EXPECT_EQ(CellOf(bat->RecordAt(r)), CellOf(bat->RecordAt(290))) << r;
+    // A homing bat (10223, and 10226 made as it) and a hanging bat are hurt
+    // and defeated in the hanging picture; the others in their own.
+    for (int32_t id : {10221, 10222, 10223, 10226, 10227}) {
+        std::unique_ptr<CCharacterEnemy> bat(dynamic_cast<CCharacterEnemy*>(CreateCharacter(id)));
+        const bool hanging = id == 10223 || id == 10226 || id == 10227;
+        for (int32_t r : {EnemyState::Hurt, EnemyState::Defeated, EnemyState::FadeOut})
+            EXPECT_EQ(CellOf(bat->RecordAt(r)) == CellOf(bat->RecordAt(290)), hanging) << id << " " << r;
+    }
 }
 
 // The timing the kinds' behaviour rides on: state chains (next state after

@@ -1,6 +1,7 @@
 // The kunoichi, the chain-sickle fighter and the robot on foot: walking as
 // the ninja does, the running start that keeps its burst, the fall off the
-// floor, and the knock-back that lifts only a standing player.
+// floor, the knock-back that lifts only a standing player, and (with the
+// ninja) the touch made as the ground goes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -174,5 +175,22 @@ TEST(VariantStances, AHoldNeedsAMoveTowardTheSurfaceAndASideNotJustLetGo) {
                 EXPECT_EQ(p->vy, -1);
             }
         }
+    }
+}
+
+// A touch on the frame the ground goes from under a standing player is not
+// lost to the fall: the ninja and the three others dash toward it at once,
+// with no air dash spent.
+TEST(VariantStances, ATouchAsTheGroundGoesStillDashes) {
+    for (int32_t id : {1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "character " << id);
+        Field f(id, 2000, 1600, {"............", "............", "............", "............",
+                                 "....#.......", "............"});
+        ASSERT_TRUE(f.RunUntil([&] { return f.player->frame == 230 || f.player->frame == 231; }, 40));
+        f.s.At(4, 4)->x += 100000;  // the block is gone
+        f.Tap(3600, 1000);
+        EXPECT_GE(f.player->frame, 320) << f.player->frame;
+        EXPECT_LE(f.player->frame, 329) << f.player->frame;
+        EXPECT_EQ(f.player->airDashes, f.player->airDashesMax);
     }
 }

@@ -256,12 +256,24 @@ TEST_F(DrawStringTest, ZeroMetricsDrawEveryGlyphInOnePlace) {
     }
 }
 
-TEST_F(DrawStringTest, TrailByteBelowThePageDrawsNothing) {
-    // 0x82 0x21 would sit three rows above lead 0x82's first row.
-    Draw("\x82\x21" "A", 0, 0, 0, 200, 20, kTopLeft);
-    ASSERT_EQ(glyphs.size(), 1u);
-    EXPECT_EQ(glyphs[0].slot, 10);
-    EXPECT_EQ(glyphs[0].x, 9);  // the pair still moves the pen
+TEST_F(DrawStringTest, ATrailByteBelow0x40DrawsTheCellItsRowComesTo) {
+    // (trail - 0x40) / 16 truncates toward zero: 0x3F stays in the lead's
+    // first row, 0x21 and 0x30 fall one row back, into the lead before or,
+    // for a group's first lead, above the page, where the sampler wraps.
+    struct Case {
+        const char* text;
+        int srcX, srcY;
+    };
+    const Case cases[] = {{"\x81\x3F" "A", 150, 120}, {"\x82\x21" "A", 10, 230}, {"\x80\x30" "A", 0, -10}};
+    for (const Case& c : cases) {
+        Draw(c.text, 0, 0, 0, 200, 20, kTopLeft);
+        ASSERT_EQ(glyphs.size(), 2u) << c.srcY;
+        EXPECT_EQ(glyphs[0].slot, 9) << c.srcY;
+        EXPECT_EQ(glyphs[0].srcX, c.srcX) << c.srcY;
+        EXPECT_EQ(glyphs[0].srcY, c.srcY);
+        EXPECT_EQ(glyphs[1].slot, 10) << c.srcY;
+        EXPECT_EQ(glyphs[1].x, 9) << c.srcY;
+    }
 }
 
 TEST_F(DrawStringTest, CellsPastASmallPagesEdgeAreStillDrawn) {
