@@ -8,7 +8,6 @@
 #include "stage/Event.h"
 #include "ui/GameInput.h"
 #include "ui/GameInputMain.h"
-#include "ui/GameInputPause.h"
 #include "win/Graphics.h"
 #include "win/MyInput.h"
 #include "win/SoundTables.h"
@@ -105,13 +104,13 @@ void CGameStateMainNormal::DoAction() {
     game->TickGroupFreezeTimer();
     if (FunctionKeyWentDown(kF2)) SwapScreenSides();
     if (StageKeys()) return;
-    // The pause key pauses over whatever screen lies over play, except the
-    // pause screen itself, still closing from a resume: pushed again it
-    // would reopen in place and wait for the HUD to lie idle under it,
-    // while the HUD waits for it to close, and play would stay paused for
-    // good.
+    // The pause key pauses over whatever screen lies over play, but only
+    // while this frame is still one of play: a choice of the game-over or
+    // stage-clear screen may have left for the title in it, or the HUD's
+    // pause button paused it already, and a pause screen pushed then would
+    // stand over the title or cut the screens opened since out of the chain.
     if (WentDown(CMyInput::GetInstance()->m_keyHistory[kPauseKey]) &&
-        CGameInputController::GetInstance()->GetTop() != CGameInputPause::GetInstance())
+        CGameStateController::GetInstance()->GetCurrent() == this)
         CGameInputMain::GetInstance()->OpenPause();
 }
 

@@ -119,6 +119,15 @@ void CGameInput::PushInput(int32_t screenId) {
     CGameInput* screen = GetInput(screenId);
     if (!screen) return;
     CGameInput* top = GetTop();
+    // A top that has handed the chain back to the screen under it (the pause
+    // screen fading out after a resume) is on its way out: it leaves the
+    // chain as closed, and the new screen opens over the one under it.
+    // Covered instead, it would never close, the screen under it would wait
+    // for it for good, and a later pause would put it into the chain twice.
+    if (top->parent_ && top->parent_->GetState() == ScreenState::Uncovered) {
+        top->state_ = ScreenState::Closed;
+        top = top->parent_;
+    }
     if (top == screen) {
         screen->Open();
         return;

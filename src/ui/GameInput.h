@@ -65,7 +65,9 @@ public:
     void SetInput(int32_t screenId);
     // Opens the screen of the id over the deepest screen under this node,
     // which is then told it is covered; a screen already on top is opened
-    // again instead. An id without a screen changes nothing.
+    // again instead. A top whose parent it has already uncovered is closing:
+    // it is dropped, and the screen opens over that parent. An id without a
+    // screen changes nothing.
     void PushInput(int32_t screenId);
 
     virtual void SetParent(CGameInput* parent) { parent_ = parent; }

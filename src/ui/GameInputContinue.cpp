@@ -43,7 +43,12 @@ void CGameInputContinue::ShowTexts(bool visible) {
     for (CWidget* w : {&m_gameOverText, &m_continueButton, &m_returnButton}) w->SetVisible(visible);
 }
 
+// Covered (the pause key pauses over it), the screen hides and stands still
+// where it was; uncovered, it shows what it showed and goes on from there:
+// the choices come back only to the choice, and a fade goes on where it
+// stopped.
 void CGameInputContinue::OnCovered() {
+    if (state_ != ScreenState::Idle && state_ != ScreenState::Uncovered) m_coveredState = state_;
     state_ = ScreenState::Idle;
     m_backdrop.SetVisible(false);
     ShowTexts(false);
@@ -52,7 +57,7 @@ void CGameInputContinue::OnCovered() {
 void CGameInputContinue::OnUncovered() {
     state_ = ScreenState::Uncovered;
     m_backdrop.SetVisible(true);
-    ShowTexts(true);
+    ShowTexts(m_coveredState == ScreenState::Active);
 }
 
 void CGameInputContinue::UpdateWidgets() {
@@ -61,6 +66,10 @@ void CGameInputContinue::UpdateWidgets() {
 
 void CGameInputContinue::Update() {
     UpdateChild();
+    RunState();
+}
+
+void CGameInputContinue::RunState() {
     CGameMain* game = CGameMain::GetInstance();
     switch (state_) {
         case ScreenState::Opening:
@@ -90,8 +99,14 @@ void CGameInputContinue::Update() {
         case ScreenState::Uncovered:
             if (child_ && child_->GetState() != ScreenState::Closed) return;
             child_ = nullptr;
-            UpdateWidgets();
-            state_ = ScreenState::Active;
+            // Back where it was covered: a fade goes on in this frame, the
+            // choices take presses from the next.
+            state_ = m_coveredState;
+            if (state_ == ScreenState::Active) {
+                UpdateWidgets();
+                return;
+            }
+            RunState();
             return;
         default: return;
     }

@@ -32,6 +32,11 @@ public:
 
 private:
     CGameInputContinue();
+    void RunState();
     void ShowTexts(bool visible);
     void Choose(int32_t state);
+
+    // Where the screen stood when a screen was opened over it: the opening
+    // fade, the choices, or the fade after a choice.
+    int32_t m_coveredState = ScreenState::Active;
 };

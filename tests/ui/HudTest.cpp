@@ -64,7 +64,7 @@ TEST_F(Hud, ThePauseButtonPausesPlayAndItsPressNeverReachesThePlayers) {
     EXPECT_TRUE(sounds.empty()) << "the HUD's button makes no sound";
 }
 
-TEST_F(Hud, ThePauseKeyPausesPlayButNotOverThePauseScreenStillClosing) {
+TEST_F(Hud, ThePauseKeyPausesPlayAlsoOverThePauseScreenStillClosing) {
     PressPauseKey();
     EXPECT_TRUE(Paused());
     CGameInputPause* pause = CGameInputPause::GetInstance();
@@ -76,15 +76,19 @@ TEST_F(Hud, ThePauseKeyPausesPlayButNotOverThePauseScreenStillClosing) {
     EXPECT_EQ(pause->GetState(), ScreenState::Active);
     Click(240, 145);  // "RESUME"
     EXPECT_TRUE(Playing());
-    // Not while the pause screen is still closing over the HUD: reopened
-    // there it would wait for the HUD to lie idle under it while the HUD
-    // waits for it to close, and play would stay paused for good.
+    // Pressed while the pause screen is still fading out, it opens that
+    // screen afresh over the HUD, and "RESUME" plays on again.
     PressPauseKey();
-    EXPECT_EQ(pause->GetState(), ScreenState::Closing);
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(hud->GetChild(), pause);
+    Frame();
+    EXPECT_EQ(pause->GetState(), ScreenState::Active);
+    Click(240, 145);
     EXPECT_TRUE(Playing());
-    Frame(20);
-    EXPECT_TRUE(PlainPlay());
+    Frame(19);
     EXPECT_EQ(pause->GetState(), ScreenState::Closed);
+    EXPECT_EQ(Root()->GetTop(), hud);
+    EXPECT_EQ(hud->GetState(), ScreenState::Active);
     PressPauseKey();
     EXPECT_TRUE(Paused());
 }
