@@ -37,7 +37,6 @@ CCharacter::~CCharacter() {
     CGameMain* game = CGameMain::GetInstance();
     if (game->m_player == this) game->m_player = nullptr;
     if (game->m_cameraTarget == this) game->m_cameraTarget = game->m_player;
-    if (game->m_cameraLimitCharacter == this) game->m_cameraLimitCharacter = nullptr;
     CEvent::ForgetCharacter(this);
     CCharacterList& world = game->m_characterList;
     world.cursor = 0;
