@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "character/Character.h"
-#include "character/CharacterBlock.h"
 #include "character/CreateCharacter.h"
 #include "framework/StateLoading.h"
 #include "maps/StageMaps.h"
@@ -82,14 +81,12 @@ public:
         }
     }
     // The picture of a tile id: its frame's texels, 0x00RRGGBB.
-    // Given a map cell, the picture a block of that id shows there.
     std::vector<uint32_t> Picture(int32_t id, int32_t column = -1, int32_t row = -1) const {
         std::unique_ptr<CCharacter> tile(CreateCharacter(id));
         std::vector<uint32_t> texels;
         if (!tile) return texels;
-        tile->mapColumn = column;
-        tile->mapRow = row;
-        if (auto* block = dynamic_cast<CCharacterBlock*>(tile.get())) block->LayForCell();
+        tile->mapColumn = column, tile->mapRow = row;
+        if (column >= 0) tile->Draw();  // as it draws, a block takes the laying its map cell shows
         const FrameRecord& r = tile->CurrentRecord();
         const auto found = sheets.find(r.textureId);
         if (found == sheets.end() || !found->second) return texels;
@@ -417,16 +414,15 @@ TEST_F(SceneryPictures, WhatThePlayerStandsOnIsOutlinedAlongItsTop) {
         {"stone ledge, right end", 20536, 0, 18},  {"room floor", 20546, 0, 19},
     };
     constexpr uint32_t kOutline = 0x1A1423u;
-    // Pieces laid in several ways show another at each cell of a run.
-    for (const Piece& p : pieces)
-        for (int32_t cell = 0; cell < 12; ++cell) {
-            const std::vector<uint32_t> texels = sheets.Picture(p.id, 20 + cell, 10);
-            ASSERT_EQ(texels.size(), 400u) << p.what;
-            for (int32_t x = p.first; x <= p.last; ++x) {
-                EXPECT_EQ(texels[static_cast<std::size_t>(x)], kOutline) << p.what << ": the outline at " << x;
-                EXPECT_NE(texels[static_cast<std::size_t>(20 + x)], kOutline) << p.what << ": the lit top at " << x;
-            }
+    for (std::size_t k = 0; k < 12 * std::size(pieces); ++k) {  // each piece at twelve cells of a run: every laying
+        const Piece& p = pieces[k / 12];
+        const std::vector<uint32_t> texels = sheets.Picture(p.id, 20 + static_cast<int32_t>(k % 12), 10);
+        ASSERT_EQ(texels.size(), 400u) << p.what;
+        for (int32_t x = p.first; x <= p.last; ++x) {
+            EXPECT_EQ(texels[static_cast<std::size_t>(x)], kOutline) << p.what << ": the outline at " << x;
+            EXPECT_NE(texels[static_cast<std::size_t>(20 + x)], kOutline) << p.what << ": the lit top at " << x;
         }
+    }
 }
 
 // Along the castle the evening deepens: the sky over its roofs (the top row
@@ -445,79 +441,47 @@ TEST_F(SceneryPictures, TheCastlesEveningDeepensAlongTheStage) {
 
 // The pieces laid in long runs (the walls' stones and coping, the ledges,
 // the rooms' floor, and behind them the sky, the roofs, the plaster and the
-// stone base) show nothing that marks the cells' grid: no column of the
-// cells' pictures along a run of twelve cells, taken together, stands out
-// from the rest (a weathered stone, a joint on the cell's edge, a window).
+// stone base) show nothing that marks the cells' grid: no column of their
+// pictures along a run of twelve cells stands out from the rest (a
+// weathered stone, a joint on the cell's edge, a window).
 TEST_F(SceneryPictures, TheSetsLongRunsShowNoMarkOfTheCellsGrid) {
     const Sheets sheets;
     constexpr double kMostApart = 25.0;  // brightness, 0 to 255
-    constexpr int32_t kRun = 12;
     for (int32_t id : {20522, 20526, 20529, 20535, 20546, 20552, 30248, 30249, 30250, 30251, 30253}) {
+        std::vector<uint32_t> texels;  // the twelve pictures one under the other
+        for (int32_t cell = 20; cell < 32; ++cell)
+            for (uint32_t p : sheets.Picture(id, cell, 10)) texels.push_back(p);
+        ASSERT_EQ(texels.size(), 4800u) << id;
         auto brightness = [](uint32_t p) { return (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10.0; };
         double all = 0, column[20] = {};
-        for (int32_t cell = 0; cell < kRun; ++cell) {
-            const std::vector<uint32_t> texels = sheets.Picture(id, 20 + cell, 10);
-            ASSERT_EQ(texels.size(), 400u) << id;
-            for (std::size_t k = 0; k < texels.size(); ++k) {
-                column[k % 20] += brightness(texels[k]) / (20.0 * kRun);
-                all += brightness(texels[k]) / (400.0 * kRun);
-            }
+        for (std::size_t k = 0; k < texels.size(); ++k) {
+            column[k % 20] += brightness(texels[k]) / 240.0;
+            all += brightness(texels[k]) / 4800.0;
         }
         for (int x = 0; x < 20; ++x) EXPECT_LE(std::abs(column[x] - all), kMostApart) << id << " column " << x;
     }
 }
 
-// The stone of the castle's walls and ground, the boss hall's floor and the
-// scene room's floor, drawn from their stages' maps as the game draws each
-// block (a cell 40 pixels square), covers every pixel and shows no picture
-// repeated under a shift of whole cells, across, down or both: a wall of
-// one fill id once looked the same moved one cell or two over.
+// The stone of 1-3's gatehouse wall and ground and of 1-5's and 1-6's
+// floors, each cell as its block draws it, leaves no texel bare, and no
+// shift by whole cells that keeps two columns in common gives it back.
 TEST_F(SceneryPictures, StoneWallsAndFloorsRepeatNoPictureUnderAShiftOfWholeCells) {
-    CGameStateLoading::GetInstance()->LoadResources();
-    struct Stretch {
-        const char* what;
-        int stage;  // index into kStageMaps
-        int32_t column, row, columns, rows;
-    };
-    const Stretch stretches[] = {
-        {"1-3 gatehouse wall with its faces", 2, 39, 4, 10, 4},
-        {"1-3 ground under its coping", 2, 35, 11, 12, 3},
-        {"1-5 hall floor", 4, 5, 12, 12, 2},
-        {"1-6 floor", 5, 5, 11, 12, 3},
-    };
-    constexpr int32_t kCell = 40;
-    constexpr uint32_t kCleared = 0xFF000000u;
-    platform::GraphicsDevice* device = GetDevice();
-    for (const Stretch& s : stretches) {
-        const MapGrid g(kStageMaps[s.stage]);
-        device->Clear(kCleared, 1.0f);
-        for (int32_t r = 0; r < s.rows; ++r)
-            for (int32_t c = 0; c < s.columns; ++c) {
-                const int32_t id = static_cast<int32_t>(g.A(s.column + c, s.row + r) & kMapCellTypeMask);
-                std::unique_ptr<CCharacter> block(CreateCharacter(id));
-                ASSERT_NE(dynamic_cast<CCharacterBlock*>(block.get()), nullptr) << s.what << " id " << id << " at " << s.column + c << ", " << s.row + r;
-                block->mapColumn = s.column + c;
-                block->mapRow = s.row + r;
-                block->x = c * 400 + 200;
-                block->y = r * 400 + 200;
-                block->Draw();
-            }
-        const int32_t w = s.columns * kCell, h = s.rows * kCell;
-        auto at = [&](int32_t x, int32_t y) { return device->Pixel(PlayFieldOffset::x + x, PlayFieldOffset::y + y); };
-        int32_t holes = 0;
-        for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w; ++x) holes += at(x, y) == kCleared;
-        EXPECT_EQ(holes, 0) << s.what;
-        // Every shift that leaves two columns of cells or more in common.
-        for (int32_t dy = 0; dy < s.rows; ++dy)
-            for (int32_t dx = -(s.columns - 2); dx <= s.columns - 2; ++dx) {
-                if (dy == 0 && dx <= 0) continue;
-                bool differs = false;
-                for (int32_t y = 0; y + dy * kCell < h && !differs; ++y)
-                    for (int32_t x = std::max(0, -dx * kCell); x < w && x + dx * kCell < w && !differs; ++x)
-                        differs = at(x, y) != at(x + dx * kCell, y + dy * kCell);
-                EXPECT_TRUE(differs) << s.what << ": the same picture moved " << dx << " cells across, " << dy
-                                     << " down";
+    const Sheets sheets;
+    const int32_t stretches[][5] = {{2, 39, 4, 10, 4}, {2, 35, 11, 12, 3}, {4, 5, 12, 12, 2}, {5, 5, 11, 12, 3}};
+    for (const auto& [stage, column, row, columns, rows] : stretches) {  // from a cell, so many cells across and down
+        const MapGrid g(kStageMaps[stage]);
+        std::vector<std::vector<uint32_t>> cells;  // row by row
+        for (int32_t r = row; r < row + rows; ++r)
+            for (int32_t c = column; c < column + columns; ++c)
+                cells.push_back(sheets.Picture(static_cast<int32_t>(g.A(c, r) & kMapCellTypeMask), c, r));
+        for (const auto& p : cells) EXPECT_TRUE(p.size() == 400 && !std::count(p.begin(), p.end(), 0u)) << g.m.name;
+        for (int32_t dy = 0; dy < rows; ++dy)
+            for (int32_t dx = dy ? 2 - columns : 1; dx <= columns - 2; ++dx) {
+                bool repeats = true;
+                for (int32_t r = 0; r + dy < rows; ++r)
+                    for (int32_t c = std::max(0, -dx); c < std::min(columns, columns - dx); ++c)
+                        repeats = repeats && cells[r * columns + c] == cells[(r + dy) * columns + c + dx];
+                EXPECT_FALSE(repeats) << g.m.name << ": the same picture moved " << dx << " cells across, " << dy << " down";
             }
     }
 }

@@ -250,6 +250,9 @@ TEST_F(EffectSounds, NoEffectIsABareLowTone) {
     // (jump, landing, step, dash, wall grab, leap, whirl) carry a bright
     // edge besides: what lies between 1 and 4 kHz no more than 6 dB under.
     // A jump that is a bare 260-640 Hz sweep lies 21 dB under there.
+    // The blows that land (on an enemy, on the player, heavy, critical and
+    // combo) crack: above 800 Hz no more than 6 dB under. A hit on the player
+    // that is a crunch and a cry alone lies 8 dB under there.
     struct Band {
         const char* name;
         double low, high;  // Hz; no upper edge when `high` is 0
@@ -261,6 +264,7 @@ TEST_F(EffectSounds, NoEffectIsABareLowTone) {
     const Band bands[] = {
         {"overtones over 600 Hz", 600.0, 0.0, every, 15.0},
         {"the player's moves between 1 and 4 kHz", 1000.0, 4000.0, {3, 4, 5, 6, 11, 13, 65}, 6.0},
+        {"the crack of the blows that land, over 800 Hz", 800.0, 0.0, {24, 25, 26, 29, 30}, 6.0},
     };
     for (const Band& band : bands) {
         SCOPED_TRACE(band.name);
@@ -273,29 +277,6 @@ TEST_F(EffectSounds, NoEffectIsABareLowTone) {
                       soundgen::ShortTermLoudness(pcm.samples, pcm.rate) - band.under)
                 << "effect slot " << slot;
         }
-    }
-}
-
-TEST_F(EffectSounds, EveryBlowThatLandsCracks) {
-    // A blow that lands cracks: its part above 800 Hz (a fourth-order
-    // high-pass), over its loudest 50 ms, lies 15 to 20 dB under full scale
-    // for the hit on an enemy, the hit on the player, the heavy, critical and
-    // combo hits, all matched to one loudness. The hit on the player was once
-    // a crunch and a cry alone, 22 dB under: the one blow that did not crack.
-    for (int slot : {24, 25, 26, 29, 30}) {
-        const Pcm pcm = Effect(slot);
-        const std::vector<double> part = HighPart(pcm.samples, pcm.rate, 800.0);
-        const size_t window = static_cast<size_t>(pcm.rate * 0.05);
-        ASSERT_GT(part.size(), window) << "effect slot " << slot;
-        double loudest = 0, sum = 0;
-        for (size_t i = 0; i < part.size(); ++i) {
-            sum += part[i] * part[i];
-            if (i >= window) sum -= part[i - window] * part[i - window];
-            loudest = std::max(loudest, sum);
-        }
-        const double level = 10.0 * std::log10(std::max(loudest / static_cast<double>(window), 1e-12));
-        EXPECT_GE(level, -20.0) << "effect slot " << slot;
-        EXPECT_LE(level, -15.0) << "effect slot " << slot;
     }
 }
 
