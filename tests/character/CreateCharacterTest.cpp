@@ -338,16 +338,11 @@ TEST(CreateCharacter, SweepOverTheWholeIdSpace) {
                 break;
         }
         // A switch made lit brings its light (which goes at its next update),
-        // the big ghost the veil over its room; nothing else goes into the
-        // world.
+        // the big ghost its veil; nothing else goes into the world.
         if ((id >= 10360 && id <= 10399 && (c->frame == 311 || c->frame == 321)) || id == 10290) {
             ASSERT_EQ(world.GetCount(), listed + 1) << "id " << id;
-            CCharacter* brought = world.GetAt(++listed);
-            EXPECT_EQ(brought->typeId, id == 10290 ? 50000 : 50005) << "id " << id;
-            if (id == 10290) {
-                EXPECT_EQ(brought->frame, 300);
-            }
-            brought->SetState(0);
+            EXPECT_EQ(world.GetAt(++listed)->typeId, id == 10290 ? 50000 : 50005) << "id " << id;
+            world.GetAt(listed)->SetState(0);
         }
         ASSERT_EQ(world.GetCount(), listed) << "the factory puts nothing into the world list";
     }

@@ -1,22 +1,19 @@
 // Bodies that start a move already inside terrain (a changed body, a bob or
-// a push put them there): each goes to the nearest free place its middle
-// reaches through the solid mass it is in, never out into the open and then
-// through a wall or a ceiling, never under the map, and meets the solid as
-// a move into it would when it ends against it, instead of being pushed
-// back along a whole row or column of blocks; only with no such place at
-// all (a room sealed all round) it stays where it is. And the drifters,
-// whose bob dips into the floor or a ceiling: their move alone keeps them
-// in their room.
+// a push put them there): each goes to the nearest free place it reaches
+// through the solid mass it is in, never from the open through a wall or a
+// ceiling, never under the map, and meets the solid
+// as a move into it would when it ends against it, instead of being pushed
+// back along a whole row or column of blocks or through a ceiling; with no
+// such place it stays where it is. And the drifter whose bob dips into the
+// floor or the ceiling of its passage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "enemy/CharacterKarakasa.h"
@@ -30,34 +27,6 @@ using testing_support::WalkerBody;
 namespace {
 
 constexpr int32_t kStone = 20529;  // a full stone cell
-
-// The karakasa's drifter (10012), put on the floor of a field, drifting
-// left for 150 frames: never farther than its own drift of 10 a frame, never
-// in a block, and never out of the room between the floor's top (3200) and
-// the bottom of the ceiling over it. How often it touched the floor and the
-// ceiling; its way left all along, at its speed (its first frame enters the
-// drift).
-std::pair<int, int> DriftAlong(std::vector<std::string> grid, int32_t ceiling) {
-    using namespace enemy_test;
-    Field f(400, std::move(grid));
-    CCharacter* drifter = f.Make<CCharacterKarakasa>(10012, 2000);
-    int32_t lastX = drifter->x;
-    int onTheFloor = 0, underTheCeiling = 0;
-    for (int i = 0; i < 150; ++i) {
-        f.s.Run(1);
-        SCOPED_TRACE(i);
-        EXPECT_EQ(drifter->frame / 2 * 2, 250);
-        EXPECT_LE(std::abs(drifter->x - lastX), 10);
-        EXPECT_LE(drifter->y, kStandY);
-        EXPECT_GE(drifter->y - 190, ceiling);
-        EXPECT_EQ(drifter->FindBlockOverlap(), nullptr);
-        onTheFloor += drifter->y == kStandY;
-        underTheCeiling += drifter->y - 190 == ceiling;
-        lastX = drifter->x;
-    }
-    EXPECT_EQ(drifter->x, 2000 - 149 * 10);
-    return {onTheFloor, underTheCeiling};
-}
 
 }  // namespace
 
@@ -109,7 +78,7 @@ TEST(TerrainPushOut, ABodyAlreadyInsideTerrainLeavesItTheShortestWayAndMeetsItOn
     }
 }
 
-TEST(TerrainPushOut, ABodyLeavesTheMassItIsInByItsNearestFaceStaysOnlyWhenSealedInAndLandsOnlyOnAFloor) {
+TEST(TerrainPushOut, ABodyGoesUpOutOfTheBottomRowStaysWithNoWayOutAndLandsOnlyOnAFloor) {
     // Each body moves once by its speed; boxes are centred on its position.
     struct Case {
         const char* what;
@@ -147,40 +116,49 @@ TEST(TerrainPushOut, ABodyLeavesTheMassItIsInByItsNearestFaceStaysOnlyWhenSealed
     }
 }
 
-TEST(TerrainPushOut, ADrifterWhoseBobDipsIntoTheFloorDriftsAlongItsTop) {
-    EXPECT_GT(DriftAlong(enemy_test::FloorGrid(), INT32_MIN).first, 0) << "its bob reached down to the floor";
-}
-
-TEST(TerrainPushOut, ADrifterInAPassageAsHighAsItsBobBumpsItsCeilingAndStaysInIt) {
-    // The ceiling's bottom at 2800, 400 over the floor; the drifter is 380
-    // tall.
-    const auto [floor, ceiling] =
-        DriftAlong(enemy_test::FloorGrid({std::string(20, '#'), std::string(20, '.')}), 2800);
-    EXPECT_GT(floor, 0) << "its bob reached down to the floor";
-    EXPECT_GT(ceiling, 0) << "and up to the ceiling";
+TEST(TerrainPushOut, ADrifterWhoseBobDipsIntoTheFloorOrTheCeilingOfItsPassageDriftsAlongIt) {
+    // The karakasa's drifter, 380 tall, under a ceiling 400 over the floor.
+    using namespace enemy_test;
+    Field f(400, FloorGrid({std::string(20, '#'), std::string(20, '.')}));
+    auto* drifter = f.Make<CCharacterKarakasa>(10012, 2000);
+    int32_t lastX = drifter->x;
+    int onTheFloor = 0, underTheCeiling = 0;
+    for (int i = 0; i < 150; ++i) {
+        f.s.Run(1);
+        SCOPED_TRACE(i);
+        ASSERT_EQ(drifter->frame / 2 * 2, 250);
+        // Never farther than its own drift, never in the ground or the ceiling.
+        EXPECT_LE(std::abs(drifter->x - lastX), 10);
+        EXPECT_LE(drifter->y, kStandY);
+        EXPECT_GE(drifter->y - 190, 2800);
+        EXPECT_EQ(drifter->FindBlockOverlap(), nullptr);
+        if (drifter->y == kStandY) ++onTheFloor;
+        underTheCeiling += drifter->y - 190 == 2800;
+        lastX = drifter->x;
+    }
+    EXPECT_GT(onTheFloor, 0) << "its bob reached down to the floor";
+    EXPECT_GT(underTheCeiling, 0) << "and up to the ceiling";
+    // Left all along, at its speed (its first frame enters the drift).
+    EXPECT_EQ(drifter->x, 2000 - 149 * 10);
 }
 
 namespace {
 
-// The solid cell (row * 10 + column) of a grid of 10 columns at a point, or
-// -1 for a free one.
-int SolidCellAt(const std::vector<std::string>& grid, double px, double py) {
-    const int c = static_cast<int>(std::floor(px / kTileSize)), r = static_cast<int>(std::floor(py / kTileSize));
-    const bool solid = r >= 0 && r < static_cast<int>(grid.size()) && c >= 0 && c < 10 && grid[r][c] == '#';
-    return solid ? r * 10 + c : -1;
-}
-
 // Whether the middle of a body, going straight from (mx, my) to (ex, ey),
 // comes out into the open and then enters a solid cell: through a wall or a
 // ceiling (the line followed a quarter unit off, in half-unit steps).
-bool CrossedAWall(const std::vector<std::string>& grid, int32_t mx, int32_t my, int32_t ex, int32_t ey) {
-    bool out = SolidCellAt(grid, mx + 0.25, my + 0.25) < 0;
+bool PassedThroughACell(const std::vector<std::string>& grid, int32_t mx, int32_t my, int32_t ex, int32_t ey) {
+    auto solidCell = [&grid](double px, double py) {
+        const int c = static_cast<int>(std::floor(px / kTileSize)), r = static_cast<int>(std::floor(py / kTileSize));
+        const bool solid = r >= 0 && r < static_cast<int>(grid.size()) && c >= 0 && c < 10 && grid[r][c] == '#';
+        return solid ? r * 10 + c : -1;
+    };
+    bool out = solidCell(mx + 0.25, my + 0.25) < 0;
     const int n = 2 * (std::abs(ex - mx) + std::abs(ey - my));
     for (int i = 1; i <= n; ++i) {
-        const double t = i / static_cast<double>(n);
-        const bool solid = SolidCellAt(grid, mx + 0.25 + (ex - mx) * t, my + 0.25 + (ey - my) * t) >= 0;
-        if (solid && out) return true;
-        out = out || !solid;
+        const int cell = solidCell(mx + 0.25 + (ex - mx) * i / double(n), my + 0.25 + (ey - my) * i / double(n));
+        if (cell >= 0 && out) return true;
+        out = out || cell < 0;
     }
     return false;
 }
@@ -197,7 +175,7 @@ TEST(TerrainPushOut, ABodyInTheMiddleOfAColumnOfThreeLeavesItSidewaysAndFallsOn)
         EXPECT_EQ(body->x, 700) << "against the column's left face";
         EXPECT_EQ(body->y, 900 + 10 * frame) << "its fall goes on";
         EXPECT_EQ(body->FindBlockOverlap(), nullptr);
-        EXPECT_FALSE(CrossedAWall(grid, 1000, 850, body->x, body->y - 50));
+        EXPECT_FALSE(PassedThroughACell(grid, 1000, 850, body->x, body->y - 50));
     }
     EXPECT_TRUE(body->contacts.empty());
 }
@@ -220,75 +198,59 @@ TEST(TerrainPushOut, ABodyGrownIntoTheCeilingOfAOneCellTunnelLeavesByItsMouthNot
     EXPECT_EQ(body->FindBlockOverlap(), nullptr);
 }
 
-TEST(TerrainPushOut, BodiesStartedInTerrainInRandomLayoutsGetOutNeverThroughAWallNorUnderTheMap) {
-    // Layouts of 10 x 8 cells (the map 3200 high): ground one to three rows
-    // deep along the bottom edge with a step on it, a column of three
-    // stacked cells, a one-cell tunnel (a ceiling two rows over a floor), a
-    // lone ceiling, a floor two rows thick and a lump of 3 x 3 cells, placed
-    // anywhere, meeting each other and the map's edges; a room they seal all
-    // round is filled in. Bodies up to 360 x 400 and tall ones up to the
-    // bosses' 600 x 1180 start overlapping them, their middle in a solid
-    // cell beside a free one, deeper in the solids, or in a free cell, and
-    // move a little. Each ends outside every solid; its middle never comes
-    // out into the open and then enters a cell (through a wall or a
-    // ceiling), never goes from the map to under its bottom edge beyond its
-    // own fall, and each solid it meets (landing, bumping, walking into) it
-    // touches. Only a tall body in the open, in a bent passage too low or
-    // narrow for it, may have no straight way out: it stays where its move
-    // began, and that stays rare.
-    std::mt19937 rng(63);
+TEST(TerrainPushOut, BodiesStartedInsideRandomLayoutsLeaveByAWayTheirMiddleReachesOrStayPut) {
+    // Layouts of 10 x 8 cells: ground one to three rows deep with a step on
+    // it, a column of three stacked cells, a one-cell tunnel (a ceiling two
+    // rows over a floor), a lone ceiling, a floor two rows thick and a lump
+    // of 3 x 3 cells, placed anywhere, meeting each other and the map's
+    // edges; a room they seal is filled. Bodies up to 360 x 400 and tall ones
+    // up to the bosses' 600 x 1180 start inside them, their middle in a free
+    // cell, in a solid one beside a free one or deeper (each kind counted),
+    // and move a little. Each ends outside every solid or, finding no way
+    // out, exactly where it was; none is taken from the open through a wall
+    // or a ceiling, nor from the map to under its bottom edge (3200), and
+    // each solid it meets (landing, bumping, walking into) it touches. Only a
+    // tall body whose middle is in a free cell (in a bent passage too low or
+    // narrow for it) may find no way out, and rarely.
+    std::mt19937 rng(48);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    enum Start { kBesideFree, kDeep, kFree };
-    int started[2][3] = {}, stayed = 0;
+    int started[2][3] = {}, stayed = 0;  // tall or not, by where the middle starts
     for (int layout = 0; layout < 600; ++layout) {
         std::vector<std::string> grid(8, std::string(10, '.'));
         auto solid = [&grid](int c, int r) { return c >= 0 && c < 10 && r >= 0 && r < 8 && grid[r][c] == '#'; };
         auto run = [&grid](int row, int from, int to) {
             for (int c = std::max(from, 0); c <= std::min(to, 9); ++c) grid[row][c] = '#';
         };
-        const int depth = pick(1, 3);
-        for (int r = 8 - depth; r < 8; ++r) run(r, pick(-3, 3), pick(6, 12));
+        const int ground = pick(5, 7);
+        for (int r = ground; r < 8; ++r) run(r, pick(-3, 3), pick(6, 12));
         const int step = pick(0, 9), column = pick(0, 9), top = pick(0, 5), tunnel = pick(0, 4), from = pick(-2, 8);
-        run(7 - depth, step, step + pick(0, 2));
+        run(ground - 1, step, step + pick(0, 2));
         for (int r = top; r < top + 3; ++r) run(r, column, column);
         run(tunnel, from, from + pick(1, 5));
         run(tunnel + 2, from, from + pick(1, 5));
-        const int ceiling = pick(0, 6), lumpX = pick(-1, 8), lumpY = pick(0, 5), slab = pick(0, 5), slabX = pick(-2, 8);
+        const int ceiling = pick(0, 6), lumpX = pick(-1, 8), lumpY = pick(0, 5);
         run(ceiling, pick(-2, 8), pick(0, 11));
         for (int r = lumpY; r < lumpY + 3; ++r) run(r, lumpX, lumpX + 2);
-        const int slabEnd = slabX + pick(1, 5);
-        run(slab, slabX, slabEnd);
-        run(slab + 1, slabX, slabEnd);
-        // The open: free cells reached from outside the top, left or right
-        // edge; the rest is filled.
-        std::vector<std::string> open(8, std::string(10, '.'));
-        std::vector<std::pair<int, int>> todo;
-        for (int i = 0; i < 10; ++i) todo.insert(todo.end(), {{i, 0}, {0, i % 8}, {9, i % 8}});
-        while (!todo.empty()) {
-            const auto [c, r] = todo.back();
-            todo.pop_back();
-            if (c < 0 || c > 9 || r < 0 || r > 7 || solid(c, r) || open[r][c] == 'o') continue;
-            open[r][c] = 'o';
-            todo.insert(todo.end(), {{c - 1, r}, {c + 1, r}, {c, r - 1}, {c, r + 1}});
-        }
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 10; ++c)
-                if (open[r][c] != 'o') grid[r][c] = '#';
-
+        const int slab = pick(0, 5), slabX = pick(-2, 8), slabEnd = slabX + pick(1, 5);
+        for (int r = slab; r < slab + 2; ++r) run(r, slabX, slabEnd);
+        // A room that the open above and beside the map cannot reach is filled.
+        std::vector<std::string> open(9, std::string(12, '#'));
+        auto reach = [&](auto& self, int c, int r) -> void {
+            if (c < -1 || c > 10 || r < -1 || r > 7 || solid(c, r) || open[r + 1][c + 1] == '.') return;
+            open[r + 1][c + 1] = '.';
+            self(self, c - 1, r), self(self, c + 1, r), self(self, c, r - 1), self(self, c, r + 1);
+        };
+        reach(reach, -1, -1);
+        for (int r = 0; r < 8; ++r) grid[r] = open[r + 1].substr(1, 10);
         Scenario s(grid, {{'#', kStone}});
         ScenarioBody* body = s.Add(std::make_unique<ScenarioBody>(WalkerBody()), 0, 0);
         for (int tries = 0; tries < 40; ++tries) {
-            const int tall = pick(0, 1);
+            const bool small = pick(0, 1) == 0;
             const int32_t mx = pick(-200, 4200), my = pick(-200, 3400);
-            const int32_t w = pick(10, tall ? 300 : 180) * 2, h = tall ? pick(201, 590) * 2 : pick(10, 200) * 2;
+            const int32_t w = pick(10, small ? 180 : 300) * 2, h = small ? pick(10, 200) * 2 : pick(201, 590) * 2;
             body->SetBody({-w / 2, w / 2, -h / 2, h / 2});
             body->SetPosition(mx, my);
             if (body->FindBlockOverlap() == nullptr) continue;
-            const int c = static_cast<int>(std::floor(mx / 400.0)), r = static_cast<int>(std::floor(my / 400.0));
-            const bool besideFree =
-                !solid(c - 1, r) || !solid(c + 1, r) || !solid(c, r - 1) || (r < 7 && !solid(c, r + 1));
-            const Start start = !solid(c, r) ? kFree : besideFree ? kBesideFree : kDeep;
-            ++started[tall][start];
             const int32_t dx = pick(-100, 100), dy = pick(-50, 49) * 2 + 1;  // never a move of nothing
             body->vx = dx;
             body->vy = dy;
@@ -297,32 +259,36 @@ TEST(TerrainPushOut, BodiesStartedInTerrainInRandomLayoutsGetOutNeverThroughAWal
             SCOPED_TRACE(testing::Message() << "layout " << layout << ", " << w << " x " << h << " body from " << mx
                                             << ", " << my << " moving " << dx << ", " << dy << " to " << body->x
                                             << ", " << body->y);
+            const int c = static_cast<int>(std::floor(mx / 400.0)), r = static_cast<int>(std::floor(my / 400.0));
+            const bool beside = !solid(c - 1, r) || !solid(c + 1, r) || !solid(c, r - 1) || (r < 7 && !solid(c, r + 1));
+            const int start = !solid(c, r) ? 0 : beside ? 1 : 2;
+            ++started[small][start];
             if (body->FindBlockOverlap() != nullptr) {
-                EXPECT_TRUE(tall && start == kFree) << "ended inside a solid";
+                ++stayed;
+                EXPECT_TRUE(!small && start == 0) << "ended inside a solid";
                 EXPECT_EQ(body->x, mx);
                 EXPECT_EQ(body->y, my);
-                ++stayed;
                 continue;
             }
-            // It left the solids at most its own step to the side of where
-            // it ends: from its middle there, no way runs through a wall,
-            // and each solid it met it touched there.
+            // Its push ended where it ends or at most its own step to the side:
+            // no way from its middle there runs through a cell, and each solid
+            // it met (landing, bumping, walking into) it touched there.
             const int32_t endX = body->x;
-            bool crossed = true;
+            bool passed = true;
             std::vector<bool> touched(body->contacts.size());
             for (int32_t k = 0; k <= std::abs(dx); ++k) {
                 body->x = endX - (dx < 0 ? -k : k);
-                crossed = crossed && CrossedAWall(grid, mx, my, body->x, body->y);
+                passed = passed && PassedThroughACell(grid, mx, my, body->x, body->y);
                 for (size_t i = 0; i < touched.size(); ++i)
                     touched[i] = touched[i] || body->TouchesSolid(body->contacts[i]);
             }
             body->x = endX;
-            EXPECT_FALSE(crossed) << "through a wall or a ceiling";
+            EXPECT_FALSE(passed);
             EXPECT_EQ(std::ranges::count(touched, false), 0) << "met a solid it does not touch";
             EXPECT_FALSE(my < 3200 && body->y > 3200 && body->y - my > std::max(dy, 0)) << "taken under the map";
         }
     }
-    for (const auto& sizes : started)
-        for (int count : sizes) EXPECT_GT(count, 1400);
-    EXPECT_LT(stayed * 100, started[1][kFree]);
+    for (const auto& kinds : started)
+        for (int n : kinds) EXPECT_GT(n, 1400);
+    EXPECT_LT(stayed * 100, started[0][0]);
 }

@@ -179,18 +179,16 @@ TEST(VariantStances, AHoldNeedsAMoveTowardTheSurfaceAndASideNotJustLetGo) {
 }
 
 // A touch on the frame the ground goes from under a standing player is not
-// lost to the fall: the ninja and the three others dash toward it at once,
-// with no air dash spent.
+// lost to the fall: each player character dashes at once, no air dash spent.
 TEST(VariantStances, ATouchAsTheGroundGoesStillDashes) {
     for (int32_t id : {1, 2, 3, 4}) {
-        SCOPED_TRACE(testing::Message() << "character " << id);
+        SCOPED_TRACE(id);
         Field f(id, 2000, 1600, {"............", "............", "............", "............",
                                  "....#.......", "............"});
-        ASSERT_TRUE(f.RunUntil([&] { return f.player->frame == 230 || f.player->frame == 231; }, 40));
+        ASSERT_TRUE(f.RunUntilFrame(230, 40));
         f.s.At(4, 4)->x += 100000;  // the block is gone
         f.Tap(3600, 1000);
-        EXPECT_GE(f.player->frame, 320) << f.player->frame;
-        EXPECT_LE(f.player->frame, 329) << f.player->frame;
+        EXPECT_EQ(f.player->frame / 10, 32) << f.player->frame << ": a dash, not the fall (290)";
         EXPECT_EQ(f.player->airDashes, f.player->airDashesMax);
     }
 }

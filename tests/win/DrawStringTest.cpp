@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/GameMain.h"
@@ -260,19 +261,12 @@ TEST_F(DrawStringTest, ATrailByteBelow0x40DrawsTheCellItsRowComesTo) {
     // (trail - 0x40) / 16 truncates toward zero: 0x3F stays in the lead's
     // first row, 0x21 and 0x30 fall one row back, into the lead before or,
     // for a group's first lead, above the page, where the sampler wraps.
-    struct Case {
-        const char* text;
-        int srcX, srcY;
-    };
-    const Case cases[] = {{"\x81\x3F" "A", 150, 120}, {"\x82\x21" "A", 10, 230}, {"\x80\x30" "A", 0, -10}};
-    for (const Case& c : cases) {
-        Draw(c.text, 0, 0, 0, 200, 20, kTopLeft);
-        ASSERT_EQ(glyphs.size(), 2u) << c.srcY;
-        EXPECT_EQ(glyphs[0].slot, 9) << c.srcY;
-        EXPECT_EQ(glyphs[0].srcX, c.srcX) << c.srcY;
-        EXPECT_EQ(glyphs[0].srcY, c.srcY);
-        EXPECT_EQ(glyphs[1].slot, 10) << c.srcY;
-        EXPECT_EQ(glyphs[1].x, 9) << c.srcY;
+    for (auto [text, srcX, srcY] :
+         {std::tuple{"\x81\x3F" "A", 150, 120}, {"\x82\x21" "A", 10, 230}, {"\x80\x30" "A", 0, -10}}) {
+        Draw(text, 0, 0, 0, 200, 20, kTopLeft);
+        ASSERT_EQ(glyphs.size(), 2u) << srcY;
+        EXPECT_EQ(std::tuple(glyphs[0].slot, glyphs[0].srcX, glyphs[0].srcY), std::tuple(9, srcX, srcY));
+        EXPECT_EQ(std::tuple(glyphs[1].slot, glyphs[1].x), std::tuple(10, 9)) << srcY << ": the pair moves the pen";
     }
 }
 
