@@ -17,8 +17,6 @@
 
 namespace {
 
-using testing_support::PlainPlay;
-
 class ContinueScreen : public testing_support::PlayTest {
 protected:
     // As the end of the player's defeat opens it.

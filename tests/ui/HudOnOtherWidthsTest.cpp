@@ -5,7 +5,6 @@
 
 namespace {
 
-using testing_support::PlainPlay;
 using HudWidths = testing_support::PlayTest;
 
 TEST_F(HudWidths, ThePadAndTheEdgeBandsFollowTheWidthItOpensOn) {

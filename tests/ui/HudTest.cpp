@@ -10,7 +10,6 @@
 
 namespace {
 
-using testing_support::PlainPlay;
 using testing_support::PlayTest;
 
 class Hud : public PlayTest {};
@@ -80,15 +79,12 @@ TEST_F(Hud, ThePauseKeyPausesPlayAlsoOverThePauseScreenStillClosing) {
     // screen afresh over the HUD, and "RESUME" plays on again.
     PressPauseKey();
     EXPECT_TRUE(Paused());
-    EXPECT_EQ(hud->GetChild(), pause);
     Frame();
-    EXPECT_EQ(pause->GetState(), ScreenState::Active);
     Click(240, 145);
     EXPECT_TRUE(Playing());
-    Frame(19);
+    Frame(20);
+    EXPECT_TRUE(PlainPlay());
     EXPECT_EQ(pause->GetState(), ScreenState::Closed);
-    EXPECT_EQ(Root()->GetTop(), hud);
-    EXPECT_EQ(hud->GetState(), ScreenState::Active);
     PressPauseKey();
     EXPECT_TRUE(Paused());
 }

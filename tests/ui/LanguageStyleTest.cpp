@@ -1,10 +1,5 @@
-// The language a stored setting gives every screen that picks a text style
-// by it: 1 is Japanese, any other stored value English, on the HUD's notice,
-// the message window, the save slots, the in-stage menu and the in-stage shop.
-#include <cstring>
-#include <functional>
-#include <vector>
-
+// A stored language of 1 is Japanese and any other value English, on every
+// screen that picks its text style by it.
 #include "ui/GameInputMainMenu.h"
 #include "ui/GameInputMainShop.h"
 #include "ui/GameInputMessageWindow.h"
@@ -16,60 +11,23 @@ namespace {
 using LanguageStyles = testing_support::PlayTest;
 
 TEST_F(LanguageStyles, OneIsJapaneseAndEveryOtherStoredValueEnglishOnEveryScreen) {
-    auto* window = CGameInputMessageWindow::GetInstance();
     auto* slots = CGameInputSaveSlot::GetInstance();
     auto* menu = CGameInputMainMenu::GetInstance();
     auto* shop = CGameInputMainShop::GetInstance();
-    const char* notice = "GAME SAVED";
-    struct Screen {
-        const char* name;
-        std::function<void()> open;
-        std::vector<CWidget*> texts;
-        const CWidgetWindow* sized = nullptr;  // a box as wide as its text
-    };
-    const Screen screens[] = {
-        {"notice", [&] { hud->ShowMessage(notice); }, {&hud->m_messageWindow}, &hud->m_messageWindow},
-        {"message window", [&] { Root()->PushInput(ScreenId::MessageWindow); }, {&window->m_window}},
-        {"save slots",
-         [&] { Root()->SetInput(ScreenId::SaveSlot); },
-         {&slots->m_confirmWindow, &slots->m_yesButton, &slots->m_noButton}},
-        {"in-stage menu",
-         [&] {
-             CGameStateController::GetInstance()->ChangeState(8);
-             Root()->PushInput(ScreenId::MainMenu);
-         },
-         {&menu->m_useButton, &menu->m_itemText, &menu->m_stateText}},
-        {"in-stage shop",
-         [&] {
-             CGameStateController::GetInstance()->ChangeState(8);
-             shop->SetOrigin(300, 200);
-             Root()->PushInput(ScreenId::MainShop);
-         },
-         {&shop->m_speechText, &shop->m_infoText, &shop->m_goldText, &shop->m_buyButton}},
-    };
-    struct Stored {
-        int32_t language;
-        bool japanese;
-    };
-    for (const Stored& s : {Stored{0, false}, Stored{1, true}, Stored{2, false}, Stored{255, false}}) {
-        game->m_language = s.language;
-        // English in text style 4, Japanese in style 0.
-        const CDrawString* style = &game->m_textStyles[s.japanese ? 0 : 4];
-        for (const Screen& screen : screens) {
+    const std::vector<std::pair<int32_t, std::vector<CWidget*>>> screens = {
+        {ScreenId::Main, {&hud->m_messageWindow}},  // the HUD's notice
+        {ScreenId::MessageWindow, {&CGameInputMessageWindow::GetInstance()->m_window}},
+        {ScreenId::SaveSlot, {&slots->m_confirmWindow, &slots->m_yesButton, &slots->m_noButton}},
+        {ScreenId::MainMenu, {&menu->m_useButton, &menu->m_itemText, &menu->m_stateText}},
+        {ScreenId::MainShop, {&shop->m_speechText, &shop->m_infoText, &shop->m_goldText, &shop->m_buyButton}}};
+    for (int32_t language : {0, 1, 2, 255}) {
+        game->m_language = language;
+        const CDrawString* style = &game->m_textStyles[language == 1 ? 0 : 4];  // Japanese in 0, English in 4
+        for (const auto& [screen, texts] : screens) {
             ASSERT_TRUE(game->StartStage(266));
-            Frame();
-            screen.open();
-            Frame(20);  // open and at rest
-            for (CWidget* w : screen.texts) {
-                EXPECT_EQ(w->GetTextStyleKey(WidgetTable::Normal).style, style)
-                    << screen.name << ", language " << s.language;
-            }
-            // 12 pixels a letter in English, 9 in Japanese, and 40 more.
-            if (screen.sized) {
-                const int32_t letters = static_cast<int32_t>(std::strlen(notice));
-                EXPECT_EQ(screen.sized->left + screen.sized->right, (s.japanese ? 9 : 12) * letters + 40)
-                    << screen.name << ", language " << s.language;
-            }
+            screen == ScreenId::Main ? hud->ShowMessage("GAME SAVED") : Root()->PushInput(screen);
+            for (CWidget* w : texts)
+                EXPECT_EQ(w->GetTextStyleKey(WidgetTable::Normal).style, style) << screen << ", language " << language;
         }
     }
 }

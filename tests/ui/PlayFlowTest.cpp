@@ -23,8 +23,6 @@
 
 namespace {
 
-using testing_support::PlainPlay;
-
 class PlayFlow : public testing_support::GameLoopTest {
 protected:
     void PauseKey() {

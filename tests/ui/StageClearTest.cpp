@@ -15,7 +15,6 @@
 
 namespace {
 
-using testing_support::PlainPlay;
 using Clear = CGameInputStageClear;
 
 TEST(StageClearTally, TheTimeBonusFallsWithThePlayTimeInUnitsOfSixtyFrames) {

@@ -20,12 +20,6 @@
 
 namespace testing_support {
 
-// Plain play: the play game state runs and nothing lies over the HUD.
-inline bool PlainPlay() {
-    return CGameStateController::GetInstance()->GetCurrent() == CGameStateMainNormal::GetInstance() &&
-           CGameInputController::GetInstance()->GetTop() == CGameInputMain::GetInstance();
-}
-
 class PointerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,6 +46,13 @@ protected:
     void Release() { source.events.push_back({0, 0x00}); }
     void Poll(int frames = 1) {
         for (int i = 0; i < frames; ++i) Input()->Poll();
+    }
+    // Plain play: the play game state runs and the HUD, with nothing over it,
+    // takes input.
+    static bool PlainPlay() {
+        return CGameStateController::GetInstance()->GetCurrent() == CGameStateMainNormal::GetInstance() &&
+               CGameInputController::GetInstance()->GetTop() == CGameInputMain::GetInstance() &&
+               CGameInputMain::GetInstance()->GetState() == ScreenState::Active;
     }
 
     ScriptedInput source;
