@@ -10,6 +10,7 @@
 
 #include "Canvas.h"
 #include "character/Character.h"
+#include "character/CharacterBlock.h"
 #include "framework/StateLoading.h"
 #include "platform/GraphicsDevice.h"
 #include "win/Graphics.h"
@@ -26,6 +27,14 @@ inline bool OpenGraphics(const char* tool) {
     }
     for (const TextureSlotRow& row : kTextureSlotRows) LoadTexture(row.slot, row.resourceId, row.size);
     return true;
+}
+
+// Tells a character the map cell it stands for; stone laid over many cells
+// then shows that cell's laying, as the game's own drawing picks it.
+inline void PlaceOnMapCell(CCharacter& c, int32_t column, int32_t row) {
+    c.mapColumn = column;
+    c.mapRow = row;
+    if (auto* block = dynamic_cast<CCharacterBlock*>(&c)) block->LayForCell();
 }
 
 // The character's anchor at pixel (x, y), its scale times `zoom`.

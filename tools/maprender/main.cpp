@@ -28,7 +28,6 @@
 #include "Canvas.h"
 #include "HeadlessDraw.h"
 #include "character/Character.h"
-#include "character/CharacterBlock.h"
 #include "character/CreateCharacter.h"
 #include "framework/GameMain.h"
 #include "framework/GameState.h"
@@ -97,9 +96,7 @@ Canvas RenderStage(const StageMapData& map, int index) {
                 if (!ch) continue;
                 ch->x = MapCellX(c) + ch->pushX + ((v & kMapCellHalfRight) ? kHalfTile : 0);
                 ch->y = MapCellY(r) + ch->pushY + ((v & kMapCellHalfDown) ? kHalfTile : 0);
-                ch->mapColumn = c;
-                ch->mapRow = r;
-                if (auto* block = dynamic_cast<CCharacterBlock*>(ch.get())) block->LayForCell();
+                headless::PlaceOnMapCell(*ch, c, r);
                 tiles.push_back(std::move(ch));
             }
     std::stable_sort(tiles.begin(), tiles.end(), [](const auto& a, const auto& b) { return a->layer < b->layer; });

@@ -29,7 +29,6 @@
 #include "Canvas.h"
 #include "HeadlessDraw.h"
 #include "character/Character.h"
-#include "character/CharacterBlock.h"
 #include "character/CreateCharacter.h"
 #include "framework/StateLoading.h"
 #include "platform/GraphicsDevice.h"
@@ -110,11 +109,8 @@ bool Render(const Patch& patch, std::vector<uint32_t>& pixels) {
                 }
                 c->x = col * kTileSize + kTileSize / 2 + c->pushX;
                 c->y = row * kTileSize + kTileSize / 2 + c->pushY;
-                // The patch's cells stand for map cells: stone laid over
-                // many cells shows each cell's laying.
-                c->mapColumn = col;
-                c->mapRow = row;
-                if (auto* block = dynamic_cast<CCharacterBlock*>(c.get())) block->LayForCell();
+                // The patch's cells stand for map cells.
+                headless::PlaceOnMapCell(*c, col, row);
                 tiles.push_back(std::move(c));
             }
         return true;
