@@ -109,6 +109,9 @@ constexpr int32_t kSubStep = 100;
 // first and then, when there is no such place, farther.
 constexpr int32_t kWayOutReach = 3 * kTileSize;
 constexpr int32_t kFarWayOutReach = 8 * kTileSize;
+// When no place against a face will do (the middle's line to each of them
+// clips a corner), places on a lattice of this step within the far reach.
+constexpr int32_t kWayOutLattice = kTileSize / 4;
 
 // Whether the body, put at (px, py), overlaps the other's solid.
 bool OverlapsSolidAt(CCharacter& c, CCharacter* other, int32_t px, int32_t py) {
@@ -171,12 +174,14 @@ struct WayOut {
 // out into it) never passes through a wall or a ceiling to its far side.
 // The places tried put the body against a face of the solids around it, on
 // either axis or both, no farther than reach beyond the body's own width
-// and height. Below the stage's bottom edge there is no place to go: a
+// and height; or, given a lattice step, every place on that lattice within
+// the reach, for a way that passes no face closely. Below the stage's bottom edge there is no place to go: a
 // body is never taken down so that its middle ends under the edge (unless
 // it was under it already), so one in the ground there goes up onto it or
 // to a side. False, and the body left where it is, when no such place lies
 // within reach.
-bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t reach, PushOut& out) {
+bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t reach, int32_t lattice,
+                        PushOut& out) {
     const Span bx = BodyX(c), by = BodyY(c);
     const int32_t reachX = reach + (bx.hi - bx.lo), reachY = reach + (by.hi - by.lo);
     CStageView* stage = CGameMain::GetInstance()->GetStageView();
@@ -201,8 +206,12 @@ bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t rea
         out.erase(std::unique(out.begin(), out.end()), out.end());
         std::erase_if(out, [reach](int32_t d) { return std::abs(d) > reach; });
     };
+    auto lay = [lattice](std::vector<int32_t>& out, int32_t reach) {
+        for (int32_t d = -reach / lattice * lattice; d <= reach; d += lattice) out.push_back(d);
+    };
     std::vector<int32_t> xs{0};
-    for (const NearSolid& s : near) {
+    if (lattice > 0) lay(xs, reachX);
+    else for (const NearSolid& s : near) {
         xs.push_back(s.x.lo - bx.hi);
         xs.push_back(s.x.hi - bx.lo);
     }
@@ -212,7 +221,8 @@ bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t rea
     for (int32_t dx : xs) {
         // The heights of a sloped solid are taken where the body would be.
         ys.assign(1, 0);
-        for (const NearSolid& s : near) {
+        if (lattice > 0) lay(ys, reachY);
+        else for (const NearSolid& s : near) {
             Span sy = s.y;
             if (!s.flat) {
                 const FrameRecord& r = s.c->CurrentRecord();
@@ -302,10 +312,11 @@ bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t rea
 }
 
 // The nearest way out of terrain, looked for near the body first and then,
-// when there is none, farther.
+// when there is none, farther, and last between the faces.
 bool LeaveTerrain(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
-    return LeaveTerrainWithin(c, fromX, fromY, kWayOutReach, out) ||
-           LeaveTerrainWithin(c, fromX, fromY, kFarWayOutReach, out);
+    return LeaveTerrainWithin(c, fromX, fromY, kWayOutReach, 0, out) ||
+           LeaveTerrainWithin(c, fromX, fromY, kFarWayOutReach, 0, out) ||
+           LeaveTerrainWithin(c, fromX, fromY, kFarWayOutReach, kWayOutLattice, out);
 }
 
 // The first solid (in world order) that a sub-step from (fromX, fromY)

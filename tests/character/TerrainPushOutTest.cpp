@@ -211,7 +211,10 @@ TEST(TerrainPushOut, BodiesStartedInsideRandomLayoutsLeaveByAWayTheirMiddleReach
     // or a ceiling, nor from the map to under its bottom edge (3200), and
     // each solid it meets (landing, bumping, walking into) it touches. Only a
     // tall body whose middle is in a free cell (in a bent passage too low or
-    // narrow for it) may find no way out, and rarely.
+    // narrow for it) may find no way out, and rarely: in these layouts only
+    // where no place on a 40-unit grid within 8 cells beyond its size is
+    // both free and reached. (The search's own lattice is coarser, so a
+    // narrower gap in another layout may still be missed.)
     std::mt19937 rng(48);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int started[2][3] = {}, stayed = 0;  // tall or not, by where the middle starts
@@ -268,6 +271,20 @@ TEST(TerrainPushOut, BodiesStartedInsideRandomLayoutsLeaveByAWayTheirMiddleReach
                 EXPECT_TRUE(!small && start == 0) << "ended inside a solid";
                 EXPECT_EQ(body->x, mx);
                 EXPECT_EQ(body->y, my);
+                // Nowhere within 8 cells beyond its size, and above the map's
+                // bottom, is there a free place its middle reaches without
+                // crossing a wall.
+                for (int32_t ex = mx - 3200 - w; ex <= mx + 3200 + w; ex += 40)
+                    for (int32_t ey = my - 3200 - h; ey <= std::min(my + 3200 + h, 3200); ey += 40) {
+                        bool free = true;
+                        for (int rr = 0; rr < 8 && free; ++rr)
+                            for (int cc = 0; cc < 10 && free; ++cc)
+                                free = !solid(cc, rr) || ex + w / 2 <= cc * 400 || ex - w / 2 >= cc * 400 + 400 ||
+                                       ey + h / 2 <= rr * 400 || ey - h / 2 >= rr * 400 + 400;
+                        if (free) {
+                            ASSERT_TRUE(PassedThroughACell(grid, mx, my, ex, ey)) << ex << ", " << ey;
+                        }
+                    }
                 continue;
             }
             // Its push ended where it ends or at most its own step to the side:
