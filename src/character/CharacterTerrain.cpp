@@ -174,14 +174,14 @@ struct WayOut {
 // out into it) never passes through a wall or a ceiling to its far side.
 // The places tried put the body against a face of the solids around it, on
 // either axis or both, no farther than reach beyond the body's own width
-// and height; or, given a lattice step, every place on that lattice within
-// the reach, for a way that passes no face closely. Below the stage's bottom edge there is no place to go: a
-// body is never taken down so that its middle ends under the edge (unless
-// it was under it already), so one in the ground there goes up onto it or
-// to a side. False, and the body left where it is, when no such place lies
-// within reach.
-bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t reach, int32_t lattice,
-                        PushOut& out) {
+// and height; with `between`, when none of them will do, every place on a
+// lattice within that reach, for a way that passes no face closely. Below
+// the stage's bottom edge there is no place to go: a body is never taken
+// down so that its middle ends under the edge (unless it was under it
+// already), so one in the ground there goes up onto it or to a side.
+// False, and the body left where it is, when no such place lies within
+// reach.
+bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t reach, bool between, PushOut& out) {
     const Span bx = BodyX(c), by = BodyY(c);
     const int32_t reachX = reach + (bx.hi - bx.lo), reachY = reach + (by.hi - by.lo);
     CStageView* stage = CGameMain::GetInstance()->GetStageView();
@@ -199,49 +199,6 @@ bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t rea
             continue;
         near.push_back({h, sx, sy, r.solidTopLeft == r.solidTopRight && r.solidBottomLeft == r.solidBottomRight});
     }
-
-    // Offsets that bring the body's edges to the solids' faces.
-    auto faces = [](std::vector<int32_t>& out, int32_t reach) {
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-        std::erase_if(out, [reach](int32_t d) { return std::abs(d) > reach; });
-    };
-    auto lay = [lattice](std::vector<int32_t>& out, int32_t reach) {
-        for (int32_t d = -reach / lattice * lattice; d <= reach; d += lattice) out.push_back(d);
-    };
-    std::vector<int32_t> xs{0};
-    if (lattice > 0) lay(xs, reachX);
-    else for (const NearSolid& s : near) {
-        xs.push_back(s.x.lo - bx.hi);
-        xs.push_back(s.x.hi - bx.lo);
-    }
-    faces(xs, reachX);
-    std::vector<WayOut> ways;
-    std::vector<int32_t> ys;
-    for (int32_t dx : xs) {
-        // The heights of a sloped solid are taken where the body would be.
-        ys.assign(1, 0);
-        if (lattice > 0) lay(ys, reachY);
-        else for (const NearSolid& s : near) {
-            Span sy = s.y;
-            if (!s.flat) {
-                const FrameRecord& r = s.c->CurrentRecord();
-                sy = Ordered(SurfaceAt(*s.c, s.x, c.x + dx, r.solidTopLeft, r.solidTopRight),
-                             SurfaceAt(*s.c, s.x, c.x + dx, r.solidBottomLeft, r.solidBottomRight));
-            }
-            ys.push_back(sy.lo - by.hi);
-            ys.push_back(sy.hi - by.lo);
-        }
-        faces(ys, reachY);
-        for (int32_t dy : ys) {
-            if (dx == 0 && dy == 0) continue;
-            const int32_t rank = dx == 0 ? (dy < 0 ? 0 : 1) : dy == 0 ? (dx < 0 ? 2 : 3) : 4;
-            ways.push_back({dx, dy, int64_t{dx} * dx + int64_t{dy} * dy, rank});
-        }
-    }
-    std::sort(ways.begin(), ways.end(), [](const WayOut& a, const WayOut& b) {
-        return std::tie(a.length2, a.rank, a.dy, a.dx) < std::tie(b.length2, b.rank, b.dy, b.dx);
-    });
 
     // Where the middle of the body was when its step began, in half units.
     const int64_t fromMiddleX = int64_t{bx.lo} + bx.hi - 2 * int64_t{c.x - fromX};
@@ -281,42 +238,91 @@ bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t rea
         }
         return true;
     };
-    for (const WayOut& w : ways) {
-        if (!isFree(w) || !isReached(w)) continue;
-        c.x += w.dx;
-        c.y += w.dy;
-        out.x = w.dx;
-        out.y = w.dy;
-        // The faces it now touches: a floor under it, a ceiling over it,
-        // walls beside it.
-        const Span nx{bx.lo + w.dx, bx.hi + w.dx}, ny{by.lo + w.dy, by.hi + w.dy};
-        for (const NearSolid& s : near) {
-            if (Overlap(nx, s.x)) {
-                Span sy = s.y;
-                if (!s.flat) {
-                    const FrameRecord& r = s.c->CurrentRecord();
-                    sy = Ordered(SurfaceAt(*s.c, s.x, c.x, r.solidTopLeft, r.solidTopRight),
-                                 SurfaceAt(*s.c, s.x, c.x, r.solidBottomLeft, r.solidBottomRight));
+    // The ways tried, nearest first: the body goes by the first that is
+    // free and reached, and touches what it then meets.
+    std::vector<WayOut> ways;
+    auto addWay = [&ways](int32_t dx, int32_t dy) {
+        if (dx == 0 && dy == 0) return;
+        const int32_t rank = dx == 0 ? (dy < 0 ? 0 : 1) : dy == 0 ? (dx < 0 ? 2 : 3) : 4;
+        ways.push_back({dx, dy, int64_t{dx} * dx + int64_t{dy} * dy, rank});
+    };
+    auto goByNearest = [&] {
+        std::sort(ways.begin(), ways.end(), [](const WayOut& a, const WayOut& b) {
+            return std::tie(a.length2, a.rank, a.dy, a.dx) < std::tie(b.length2, b.rank, b.dy, b.dx);
+        });
+        for (const WayOut& w : ways) {
+            if (!isFree(w) || !isReached(w)) continue;
+            c.x += w.dx;
+            c.y += w.dy;
+            out.x = w.dx;
+            out.y = w.dy;
+            // The faces it now touches: a floor under it, a ceiling over it,
+            // walls beside it.
+            const Span nx{bx.lo + w.dx, bx.hi + w.dx}, ny{by.lo + w.dy, by.hi + w.dy};
+            for (const NearSolid& s : near) {
+                if (Overlap(nx, s.x)) {
+                    Span sy = s.y;
+                    if (!s.flat) {
+                        const FrameRecord& r = s.c->CurrentRecord();
+                        sy = Ordered(SurfaceAt(*s.c, s.x, c.x, r.solidTopLeft, r.solidTopRight),
+                                     SurfaceAt(*s.c, s.x, c.x, r.solidBottomLeft, r.solidBottomRight));
+                    }
+                    out.floor = out.floor || sy.lo == ny.hi;
+                    out.ceiling = out.ceiling || sy.hi == ny.lo;
                 }
-                out.floor = out.floor || sy.lo == ny.hi;
-                out.ceiling = out.ceiling || sy.hi == ny.lo;
+                if (Overlap(ny, s.y)) {
+                    out.leftWall = out.leftWall || s.x.hi == nx.lo;
+                    out.rightWall = out.rightWall || s.x.lo == nx.hi;
+                }
             }
-            if (Overlap(ny, s.y)) {
-                out.leftWall = out.leftWall || s.x.hi == nx.lo;
-                out.rightWall = out.rightWall || s.x.lo == nx.hi;
-            }
+            return true;
         }
-        return true;
+        return false;
+    };
+
+    // Offsets that bring the body's edges to the solids' faces.
+    auto faces = [](std::vector<int32_t>& out, int32_t reach) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        std::erase_if(out, [reach](int32_t d) { return std::abs(d) > reach; });
+    };
+    std::vector<int32_t> xs{0};
+    for (const NearSolid& s : near) {
+        xs.push_back(s.x.lo - bx.hi);
+        xs.push_back(s.x.hi - bx.lo);
     }
-    return false;
+    faces(xs, reachX);
+    std::vector<int32_t> ys;
+    for (int32_t dx : xs) {
+        // The heights of a sloped solid are taken where the body would be.
+        ys.assign(1, 0);
+        for (const NearSolid& s : near) {
+            Span sy = s.y;
+            if (!s.flat) {
+                const FrameRecord& r = s.c->CurrentRecord();
+                sy = Ordered(SurfaceAt(*s.c, s.x, c.x + dx, r.solidTopLeft, r.solidTopRight),
+                             SurfaceAt(*s.c, s.x, c.x + dx, r.solidBottomLeft, r.solidBottomRight));
+            }
+            ys.push_back(sy.lo - by.hi);
+            ys.push_back(sy.hi - by.lo);
+        }
+        faces(ys, reachY);
+        for (int32_t dy : ys) addWay(dx, dy);
+    }
+    if (goByNearest()) return true;
+    if (!between) return false;
+    ways.clear();
+    for (int32_t dx = -reachX / kWayOutLattice * kWayOutLattice; dx <= reachX; dx += kWayOutLattice)
+        for (int32_t dy = -reachY / kWayOutLattice * kWayOutLattice; dy <= reachY; dy += kWayOutLattice)
+            addWay(dx, dy);
+    return goByNearest();
 }
 
 // The nearest way out of terrain, looked for near the body first and then,
 // when there is none, farther, and last between the faces.
 bool LeaveTerrain(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
-    return LeaveTerrainWithin(c, fromX, fromY, kWayOutReach, 0, out) ||
-           LeaveTerrainWithin(c, fromX, fromY, kFarWayOutReach, 0, out) ||
-           LeaveTerrainWithin(c, fromX, fromY, kFarWayOutReach, kWayOutLattice, out);
+    return LeaveTerrainWithin(c, fromX, fromY, kWayOutReach, false, out) ||
+           LeaveTerrainWithin(c, fromX, fromY, kFarWayOutReach, true, out);
 }
 
 // The first solid (in world order) that a sub-step from (fromX, fromY)
