@@ -5,6 +5,7 @@
 // other characters, the eased-motion and afterimage blocks and the score
 // record, behind one wide virtual interface shared by every character kind.
 #include <cstdint>
+#include <vector>
 
 #include "character/FrameRecord.h"
 
@@ -432,6 +433,10 @@ public:
     int32_t carryY = 0;
     uint8_t wallSolid = 0;
     uint8_t notSolid = 0;
+    // Where a search for a way out of terrain last found none: the body and
+    // the solids around it as they were then, relative to where its step
+    // began; empty when its last search found a way.
+    std::vector<int64_t> stuckIn;
     TweenBlock tween;
     double relativeAngle = 0.0;
     int32_t tweenStep = 0;

@@ -89,6 +89,19 @@ CCharacterList& WalkWorld() {
     return world;
 }
 
+// The stage's left, right and bottom edges (relative to the camera); none
+// when no stage is current.
+struct StageEdges {
+    int32_t left = INT32_MIN, right = INT32_MAX, bottom = INT32_MAX;
+};
+
+StageEdges EdgesOfStage() {
+    CStageView* stage = CGameMain::GetInstance()->GetStageView();
+    if (!stage->HasStage()) return {};
+    return {-stage->GetCameraX(), stage->GetWidth() * kTileSize - stage->GetCameraX(),
+            stage->GetHeight() * kTileSize - stage->GetCameraY()};
+}
+
 // Vertical reach of the ground search below the stage's bottom edge, and
 // its step limit when no stage is current.
 constexpr int32_t kDropMargin = 2 * kTileSize;
@@ -131,6 +144,31 @@ struct NearSolid {
     Span x, y;
     bool flat;
 };
+
+// Calls f with every solid that blocks c in the world's order: the
+// character, its current record and its x span.
+template <class F>
+void ForEachSolid(CCharacter& c, F f) {
+    CCharacterList& world = WalkWorld();
+    while (CCharacter* h = world.GetNext()) {
+        if (h == &c || h->notSolid) continue;
+        const FrameRecord& r = h->CurrentRecord();
+        if (HasSolid(r)) f(*h, r, SolidX(*h, r));
+    }
+}
+
+// Calls f with every solid that blocks c and comes within reach (on either
+// axis) of the body box (bx, by), and its current record.
+template <class F>
+void ForSolidsNear(CCharacter& c, Span bx, Span by, int32_t reachX, int32_t reachY, F f) {
+    ForEachSolid(c, [&](CCharacter& h, const FrameRecord& r, Span sx) {
+        const Span sy{std::min({r.solidTopLeft, r.solidTopRight, r.solidBottomLeft, r.solidBottomRight}) + h.y,
+                      std::max({r.solidTopLeft, r.solidTopRight, r.solidBottomLeft, r.solidBottomRight}) + h.y};
+        if (sx.hi < bx.lo - reachX || sx.lo > bx.hi + reachX || sy.hi < by.lo - reachY || sy.lo > by.hi + reachY)
+            return;
+        f(NearSolid{&h, sx, sy, r.solidTopLeft == r.solidTopRight && r.solidBottomLeft == r.solidBottomRight}, r);
+    });
+}
 
 // The part [t0, t1] of the straight line from p to p + d (0 at p, 1 at its
 // end) that runs through the inside of the box (its faces not counted);
@@ -175,40 +213,33 @@ struct WayOut {
 // The places tried put the body against a face of the solids around it, on
 // either axis or both, no farther than reach beyond the body's own width
 // and height; with `between`, when none of them will do, every place on a
-// lattice within that reach, for a way that passes no face closely. Below
-// the stage's bottom edge there is no place to go: a body is never taken
-// down so that its middle ends under the edge (unless it was under it
-// already), so one in the ground there goes up onto it or to a side.
+// lattice within that reach, for a way that passes no face closely. Past
+// the stage's bottom edge and its sides there is no place to go: a body is
+// never taken down, left or right so that its middle ends past that edge
+// (unless it was past it already), so one in the ground there goes up onto
+// it or to the other side, or stays.
 // False, and the body left where it is, when no such place lies within
 // reach.
 bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t reach, bool between, PushOut& out) {
     const Span bx = BodyX(c), by = BodyY(c);
     const int32_t reachX = reach + (bx.hi - bx.lo), reachY = reach + (by.hi - by.lo);
-    CStageView* stage = CGameMain::GetInstance()->GetStageView();
-    const int32_t stageBottom = stage->HasStage() ? stage->GetHeight() * kTileSize - stage->GetCameraY() : INT32_MAX;
+    const StageEdges edges = EdgesOfStage();
     std::vector<NearSolid> near;
-    CCharacterList& world = WalkWorld();
-    while (CCharacter* h = world.GetNext()) {
-        if (h == &c || h->notSolid) continue;
-        const FrameRecord& r = h->CurrentRecord();
-        if (!HasSolid(r)) continue;
-        const Span sx = SolidX(*h, r);
-        const Span sy{std::min({r.solidTopLeft, r.solidTopRight, r.solidBottomLeft, r.solidBottomRight}) + h->y,
-                      std::max({r.solidTopLeft, r.solidTopRight, r.solidBottomLeft, r.solidBottomRight}) + h->y};
-        if (sx.hi < bx.lo - reachX || sx.lo > bx.hi + reachX || sy.hi < by.lo - reachY || sy.lo > by.hi + reachY)
-            continue;
-        near.push_back({h, sx, sy, r.solidTopLeft == r.solidTopRight && r.solidBottomLeft == r.solidBottomRight});
-    }
+    ForSolidsNear(c, bx, by, reachX, reachY, [&near](const NearSolid& s, const FrameRecord&) { near.push_back(s); });
 
     // Where the middle of the body was when its step began, in half units.
     const int64_t fromMiddleX = int64_t{bx.lo} + bx.hi - 2 * int64_t{c.x - fromX};
     const int64_t fromMiddleY = int64_t{by.lo} + by.hi - 2 * int64_t{c.y - fromY};
-    const bool underStage = fromMiddleY >= 2 * int64_t{stageBottom};
+    const bool underStage = fromMiddleY >= 2 * int64_t{edges.bottom};
+    const bool pastLeft = fromMiddleX < 2 * int64_t{edges.left}, pastRight = fromMiddleX > 2 * int64_t{edges.right};
     // Free: the body, moved by the way, overlaps no solid, and its middle
-    // is not taken down under the stage.
+    // is not taken out of the stage, down, left or right.
     auto isFree = [&](const WayOut& w) {
         const Span wx{bx.lo + w.dx, bx.hi + w.dx}, wy{by.lo + w.dy, by.hi + w.dy};
-        if (!underStage && w.dy > 0 && int64_t{wy.lo} + wy.hi > 2 * int64_t{stageBottom}) return false;
+        const int64_t middleX = int64_t{wx.lo} + wx.hi, middleY = int64_t{wy.lo} + wy.hi;
+        if (!underStage && w.dy > 0 && middleY > 2 * int64_t{edges.bottom}) return false;
+        if (!pastLeft && w.dx < 0 && middleX < 2 * int64_t{edges.left}) return false;
+        if (!pastRight && w.dx > 0 && middleX > 2 * int64_t{edges.right}) return false;
         for (const NearSolid& s : near) {
             if (!Overlap(wx, s.x)) continue;
             if (s.flat ? Overlap(wy, s.y) : OverlapsSolidAt(c, s.c, c.x + w.dx, c.y + w.dy)) return false;
@@ -291,6 +322,12 @@ bool LeaveTerrainWithin(CCharacter& c, int32_t fromX, int32_t fromY, int32_t rea
         xs.push_back(s.x.lo - bx.hi);
         xs.push_back(s.x.hi - bx.lo);
     }
+    // And those that bring its middle to the stage's sides, as far as it
+    // may go (on the near side of the edge when the middle falls between
+    // two units).
+    const int64_t middle = int64_t{bx.lo} + bx.hi;
+    for (const int64_t dx : {(2 * int64_t{edges.left} - middle + 1) >> 1, (2 * int64_t{edges.right} - middle) >> 1})
+        if (std::abs(dx) <= reachX) xs.push_back(static_cast<int32_t>(dx));
     faces(xs, reachX);
     std::vector<int32_t> ys;
     for (int32_t dx : xs) {
@@ -325,6 +362,24 @@ bool LeaveTerrain(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
            LeaveTerrainWithin(c, fromX, fromY, kFarWayOutReach, true, out);
 }
 
+// All that a search for a way out from where a step began, at (fromX,
+// fromY) with the body box (bx, by), depends on, relative to that place:
+// the body, the stage's edges and every solid the far search could meet
+// from any sub-step.
+std::vector<int64_t> Surroundings(CCharacter& c, int32_t fromX, int32_t fromY, Span bx, Span by) {
+    const StageEdges e = EdgesOfStage();
+    std::vector<int64_t> around{bx.lo - fromX, bx.hi - fromX, by.lo - fromY, by.hi - fromY};
+    for (const int64_t edge : {int64_t{e.left} - fromX, int64_t{e.right} - fromX, int64_t{e.bottom} - fromY})
+        around.push_back(edge);
+    ForSolidsNear(c, bx, by, kFarWayOutReach + kSubStep + (bx.hi - bx.lo), kFarWayOutReach + kSubStep + (by.hi - by.lo),
+                  [&](const NearSolid& s, const FrameRecord& r) {
+                      const int32_t y = s.c->y - fromY;
+                      around.insert(around.end(), {s.x.lo - fromX, s.x.hi - fromX, r.solidTopLeft + y,
+                                                   r.solidTopRight + y, r.solidBottomLeft + y, r.solidBottomRight + y});
+                  });
+    return around;
+}
+
 // The first solid (in world order) that a sub-step from (fromX, fromY)
 // entered: one the body overlaps now but did not overlap there. Pushed back
 // toward where its step began, the body is out of such a solid by the time
@@ -336,30 +391,35 @@ bool LeaveTerrain(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
 // solid it is in now: it is taken out to the nearest free place (the way is
 // kept in `out`) and nothing is returned. When there is no such place it
 // goes back to where the step began and stays there, stuck, rather than
-// sinking deeper or working its way through.
+// sinking deeper or working its way through. It remembers that, so that
+// while it stays there, with its body and the solids around it as they
+// were, it does not search again (whichever way its later steps go): one
+// stuck body must not cost a search on every move. A solid around it that
+// goes, comes or moves, or a change of its own body, lets it search again.
 CCharacter* FindEnteredBlock(CCharacter& c, int32_t fromX, int32_t fromY, PushOut& out) {
     if (!HasBody(c)) return nullptr;
     const Span bx = BodyX(c), by = BodyY(c);
     const Span fromBX{bx.lo + fromX - c.x, bx.hi + fromX - c.x}, fromBY{by.lo + fromY - c.y, by.hi + fromY - c.y};
     CCharacter* entered = nullptr;
     bool overlaps = false, inside = false;
-    CCharacterList& world = WalkWorld();
-    while (CCharacter* h = world.GetNext()) {
-        if (h == &c || h->notSolid) continue;
-        const FrameRecord& r = h->CurrentRecord();
-        if (!HasSolid(r)) continue;
-        const Span sx = SolidX(*h, r);
-        const bool now = BoxOverlapsSolid(bx, by, c.x, *h, r, sx);
-        if (BoxOverlapsSolid(fromBX, fromBY, fromX, *h, r, sx)) inside = true;
-        else if (now && entered == nullptr) entered = h;
+    ForEachSolid(c, [&](CCharacter& h, const FrameRecord& r, Span sx) {
+        const bool now = BoxOverlapsSolid(bx, by, c.x, h, r, sx);
+        if (BoxOverlapsSolid(fromBX, fromBY, fromX, h, r, sx)) inside = true;
+        else if (now && entered == nullptr) entered = &h;
         overlaps = overlaps || now;
-    }
+    });
     if (!inside || !overlaps) return entered;
-    if (!LeaveTerrain(c, fromX, fromY, out)) {
-        c.x = fromX;
-        c.y = fromY;
-        out.stuck = true;
+    const bool knownStuck = !c.stuckIn.empty() && Surroundings(c, fromX, fromY, fromBX, fromBY) == c.stuckIn;
+    if (!knownStuck) {
+        if (LeaveTerrain(c, fromX, fromY, out)) {
+            c.stuckIn.clear();
+            return nullptr;
+        }
+        c.stuckIn = Surroundings(c, fromX, fromY, fromBX, fromBY);
     }
+    c.x = fromX;
+    c.y = fromY;
+    out.stuck = true;
     return nullptr;
 }
 
@@ -642,13 +702,16 @@ void CCharacter::Move(int32_t dx, int32_t dy) {
 void CCharacter::DropToGround() {
     // Falls in steps until it stands. Where nothing lies below it stops at
     // the stage's bottom edge plus a margin, or after a bounded number of
-    // steps when no stage is current, instead of falling forever.
+    // steps when no stage is current, instead of falling forever; a body
+    // stuck in terrain, which a step leaves where it was, stops at once.
     CStageView* stage = CGameMain::GetInstance()->GetStageView();
     const bool bounded = stage->HasStage();
     const int32_t limit = bounded ? stage->GetHeight() * kTileSize - stage->GetCameraY() + kDropMargin : 0;
     for (int32_t step = 0; step < kMaxDropSteps && IsAirborne(); ++step) {
         if (bounded && y > limit) break;
+        const int32_t lastX = x, lastY = y;
         Move(0, kDropStep);
+        if (x == lastX && y == lastY) break;
     }
 }
 

@@ -92,8 +92,8 @@ TEST(TerrainPushOut, ABodyGoesUpOutOfTheBottomRowStaysWithNoWayOutAndLandsOnlyOn
          {row, row, row, full}, 100, 150, 1000, 1400, 0, 10, 1000, 1050, 4},
         {"200 x 300 in the lower row of a floor two rows thick at the map's bottom (800..1600), falling 10: up onto it",
          {row, row, full, full}, 100, 150, 1000, 1500, 0, 10, 1000, 650, 4},
-        {"230 x 452 in the one free row between two full ones, its top in the upper: along the row out of the map",
-         {row, row, row, row, row, row, full, row, full}, 115, 226, 1660, 2818, 71, -79, -115, 2974, 3},
+        {"230 x 452 in the one free row between two full ones, its top in the upper: stays, not out of the map's side",
+         {row, row, row, row, row, row, full, row, full}, 115, 226, 1660, 2818, 71, -79, 1660, 2818, 0},
         {"wholly inside a lump of 3 x 3 cells (400..1600), falling 10: out by its nearest face",
          {row, ".###......", ".###......", ".###......", row}, 100, 150, 1000, 950, 0, 10, 300, 960, 0},
         {"200 x 500 in a one-cell room sealed all round, falling 10: stays",
@@ -142,6 +142,42 @@ TEST(TerrainPushOut, ADrifterWhoseBobDipsIntoTheFloorOrTheCeilingOfItsPassageDri
     EXPECT_EQ(drifter->x, 2000 - 149 * 10);
 }
 
+TEST(TerrainPushOut, AStuckBodyStaysPutWithoutFallingOnAndComesOutOnceABlockBesideItBreaks) {
+    // A passage one cell high (row 4) from side to side of the map, under a
+    // breakable block (800 x 800) in its ceiling over columns 5-6. A 300 x
+    // 700 body in it under the block has no way out: its middle is in the
+    // open, and the map's sides close the passage.
+    struct CountedBody : ScenarioBody {
+        using ScenarioBody::ScenarioBody;
+        void Move(int32_t dx, int32_t dy) override {
+            ++moves;
+            ScenarioBody::Move(dx, dy);
+        }
+        int moves = 0;
+    };
+    Scenario s({"............", "............", "............", "#####..#####", "............", "############"},
+               {{'#', kStone}});
+    CCharacter* block = s.AddAt(10660, 2200, 1400);
+    CountedBody* body = s.Add(std::make_unique<CountedBody>(ScenarioBody::Box{-150, 150, -350, 350}), 2400, 1800);
+    body->onUpdate = [](ScenarioBody& b) { b.vy = 10; };
+    s.Run(5);
+    EXPECT_EQ(body->x, 2400);
+    EXPECT_EQ(body->y, 1800) << "stuck, it stays where it is";
+    // Dropped to the ground, it takes one step, which leaves it where it was.
+    body->moves = 0;
+    body->DropToGround();
+    EXPECT_EQ(body->moves, 1);
+    EXPECT_EQ(body->y, 1800);
+    // The block breaks: the next move takes the body up out of the floor
+    // into the opened gap, landing.
+    ASSERT_TRUE(block->OnHit(4, 100, 1, nullptr));
+    s.Run(1);
+    EXPECT_EQ(body->x, 2400);
+    EXPECT_EQ(body->y, 1650);
+    EXPECT_EQ(body->contacts, std::vector<int32_t>{4});
+    EXPECT_EQ(body->FindBlockOverlap(), nullptr);
+}
+
 namespace {
 
 // Whether the middle of a body, going straight from (mx, my) to (ex, ey),
@@ -155,10 +191,22 @@ bool PassedThroughACell(const std::vector<std::string>& grid, int32_t mx, int32_
     };
     bool out = solidCell(mx + 0.25, my + 0.25) < 0;
     const int n = 2 * (std::abs(ex - mx) + std::abs(ey - my));
-    for (int i = 1; i <= n; ++i) {
-        const int cell = solidCell(mx + 0.25 + (ex - mx) * i / double(n), my + 0.25 + (ey - my) * i / double(n));
+    for (int i = 1; i <= n;) {
+        const double px = mx + 0.25 + (ex - mx) * i / double(n), py = my + 0.25 + (ey - my) * i / double(n);
+        const int cell = solidCell(px, py);
         if (cell >= 0 && out) return true;
         out = out || cell < 0;
+        // The samples up to the cell's next edge on the way lie in it too:
+        // go on from just short of that edge.
+        int next = n + 1;
+        auto edge = [&next, n](double p, int32_t from, int32_t to) {
+            if (to == from) return;
+            const double e = (std::floor(p / kTileSize) + (to > from ? 1 : 0)) * kTileSize;
+            next = std::min(next, static_cast<int>(std::floor((e - from - 0.25) * n / (to - from))) - 1);
+        };
+        edge(px, mx, ex);
+        edge(py, my, ey);
+        i = std::max(i + 1, next);
     }
     return false;
 }
@@ -208,16 +256,18 @@ TEST(TerrainPushOut, BodiesStartedInsideRandomLayoutsLeaveByAWayTheirMiddleReach
     // cell, in a solid one beside a free one or deeper (each kind counted),
     // and move a little. Each ends outside every solid or, finding no way
     // out, exactly where it was; none is taken from the open through a wall
-    // or a ceiling, nor from the map to under its bottom edge (3200), and
-    // each solid it meets (landing, bumping, walking into) it touches. Only a
-    // tall body whose middle is in a free cell (in a bent passage too low or
-    // narrow for it) may find no way out, and rarely: in these layouts only
-    // where no place on a 40-unit grid within 8 cells beyond its size is
-    // both free and reached. (The search's own lattice is coarser, so a
-    // narrower gap in another layout may still be missed.)
+    // or a ceiling, nor from the map to under its bottom edge (3200) or past
+    // its sides (0 and 4000), and each solid it meets (landing, bumping,
+    // walking into) it touches. Only a tall body (in a bent passage or a
+    // hollow too low or narrow for it, in rows the map's sides close) may
+    // find no way out: in these layouts only where no place on a 40-unit
+    // grid within 8 cells beyond its size, its middle in the map, is both
+    // free and reached. (The search's own lattice is coarser, so a narrower
+    // gap in another layout may still be missed.)
     std::mt19937 rng(48);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int started[2][3] = {}, stayed = 0;  // tall or not, by where the middle starts
+    int inMap = 0, takenOut = 0;         // moved from inside the map, and taken out of it
     for (int layout = 0; layout < 600; ++layout) {
         std::vector<std::string> grid(8, std::string(10, '.'));
         auto solid = [&grid](int c, int r) { return c >= 0 && c < 10 && r >= 0 && r < 8 && grid[r][c] == '#'; };
@@ -268,19 +318,21 @@ TEST(TerrainPushOut, BodiesStartedInsideRandomLayoutsLeaveByAWayTheirMiddleReach
             ++started[small][start];
             if (body->FindBlockOverlap() != nullptr) {
                 ++stayed;
-                EXPECT_TRUE(!small && start == 0) << "ended inside a solid";
+                EXPECT_FALSE(small) << "ended inside a solid";
                 EXPECT_EQ(body->x, mx);
                 EXPECT_EQ(body->y, my);
-                // Nowhere within 8 cells beyond its size, and above the map's
-                // bottom, is there a free place its middle reaches without
-                // crossing a wall.
-                for (int32_t ex = mx - 3200 - w; ex <= mx + 3200 + w; ex += 40)
+                // Nowhere within 8 cells beyond its size, above the map's
+                // bottom and (from between them) between its sides, is there
+                // a free place its middle reaches without crossing a wall.
+                const bool between = 0 < mx && mx < 4000;
+                auto cellOf = [](int32_t v) { return static_cast<int>(std::floor(v / 400.0)); };
+                for (int32_t ex = between ? std::max(mx - 3200 - w, 0) : mx - 3200 - w;
+                     ex <= (between ? std::min(mx + 3200 + w, 4000) : mx + 3200 + w); ex += 40)
                     for (int32_t ey = my - 3200 - h; ey <= std::min(my + 3200 + h, 3200); ey += 40) {
                         bool free = true;
-                        for (int rr = 0; rr < 8 && free; ++rr)
-                            for (int cc = 0; cc < 10 && free; ++cc)
-                                free = !solid(cc, rr) || ex + w / 2 <= cc * 400 || ex - w / 2 >= cc * 400 + 400 ||
-                                       ey + h / 2 <= rr * 400 || ey - h / 2 >= rr * 400 + 400;
+                        for (int rr = cellOf(ey - h / 2); rr <= cellOf(ey + h / 2 - 1) && free; ++rr)
+                            for (int cc = cellOf(ex - w / 2); cc <= cellOf(ex + w / 2 - 1) && free; ++cc)
+                                free = !solid(cc, rr);
                         if (free) {
                             ASSERT_TRUE(PassedThroughACell(grid, mx, my, ex, ey)) << ex << ", " << ey;
                         }
@@ -302,10 +354,18 @@ TEST(TerrainPushOut, BodiesStartedInsideRandomLayoutsLeaveByAWayTheirMiddleReach
             body->x = endX;
             EXPECT_FALSE(passed);
             EXPECT_EQ(std::ranges::count(touched, false), 0) << "met a solid it does not touch";
-            EXPECT_FALSE(my < 3200 && body->y > 3200 && body->y - my > std::max(dy, 0)) << "taken under the map";
+            // Not out of the map, under it or beside it, farther than its own step.
+            const bool under = my < 3200 && body->y > 3200 && body->y - my > std::max(dy, 0);
+            const bool aside = 0 < mx && mx < 4000 && (body->x < std::min(0, dx) || body->x > 4000 + std::max(0, dx));
+            EXPECT_FALSE(under || aside) << "taken out of the map";
+            inMap += my < 3200 && 0 < mx && mx < 4000;
+            takenOut += under || aside;
         }
     }
     for (const auto& kinds : started)
         for (int n : kinds) EXPECT_GT(n, 1400);
-    EXPECT_LT(stayed * 100, started[0][0]);
+    // Stuck in a hollow or a passage too small for it, with no way out
+    // of the map: no more than one tall body in twenty.
+    EXPECT_LT(stayed * 20, started[0][0] + started[0][1] + started[0][2]);
+    EXPECT_EQ(takenOut, 0) << "of " << inMap << " started in the map";
 }
