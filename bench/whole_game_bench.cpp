@@ -26,13 +26,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Timing.h"
 #include "ui/WholeGameRun.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Clock;
+using bench::Ms;
 
 std::string Demangled(const std::type_info& type) {
     int status = 0;
