@@ -324,7 +324,7 @@ TEST(TerrainPushOut, BodiesStartedInsideRandomLayoutsLeaveByAWayTheirMiddleReach
                 // Nowhere within 8 cells beyond its size, above the map's
                 // bottom and (from between them) between its sides, is there
                 // a free place its middle reaches without crossing a wall.
-                const bool between = 0 < mx && mx < 4000;
+                const bool between = 0 <= mx && mx <= 4000;
                 auto cellOf = [](int32_t v) { return static_cast<int>(std::floor(v / 400.0)); };
                 for (int32_t ex = between ? std::max(mx - 3200 - w, 0) : mx - 3200 - w;
                      ex <= (between ? std::min(mx + 3200 + w, 4000) : mx + 3200 + w); ex += 40)
@@ -356,9 +356,9 @@ TEST(TerrainPushOut, BodiesStartedInsideRandomLayoutsLeaveByAWayTheirMiddleReach
             EXPECT_EQ(std::ranges::count(touched, false), 0) << "met a solid it does not touch";
             // Not out of the map, under it or beside it, farther than its own step.
             const bool under = my < 3200 && body->y > 3200 && body->y - my > std::max(dy, 0);
-            const bool aside = 0 < mx && mx < 4000 && (body->x < std::min(0, dx) || body->x > 4000 + std::max(0, dx));
+            const bool aside = 0 <= mx && mx <= 4000 && (body->x < std::min(0, dx) || body->x > 4000 + std::max(0, dx));
             EXPECT_FALSE(under || aside) << "taken out of the map";
-            inMap += my < 3200 && 0 < mx && mx < 4000;
+            inMap += my < 3200 && 0 <= mx && mx <= 4000;
             takenOut += under || aside;
         }
     }
