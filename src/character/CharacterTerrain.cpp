@@ -704,11 +704,10 @@ void CCharacter::DropToGround() {
     // the stage's bottom edge plus a margin, or after a bounded number of
     // steps when no stage is current, instead of falling forever; a body
     // stuck in terrain, which a step leaves where it was, stops at once.
-    CStageView* stage = CGameMain::GetInstance()->GetStageView();
-    const bool bounded = stage->HasStage();
-    const int32_t limit = bounded ? stage->GetHeight() * kTileSize - stage->GetCameraY() + kDropMargin : 0;
+    // (Without a stage the limit lies below every position.)
+    const int64_t limit = int64_t{EdgesOfStage().bottom} + kDropMargin;
     for (int32_t step = 0; step < kMaxDropSteps && IsAirborne(); ++step) {
-        if (bounded && y > limit) break;
+        if (y > limit) break;
         const int32_t lastX = x, lastY = y;
         Move(0, kDropStep);
         if (x == lastX && y == lastY) break;
